@@ -1,0 +1,148 @@
+// The seams between the layer's rooms. Programs never include this; the rooms
+// (core, gdi, kernel, dialogs, backends, dde, lz, print) and the test harness do.
+// Each declaration names the room that implements it.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/program.h"
+#include "platform/win.h"
+
+namespace tavik {
+
+// ---- kernel: platform settings (environment variables of the layer) ----
+struct Settings {
+    std::string windir;        // TAVIK_WINDIR (host path); default <data dir>/tavik/windows
+    std::string backend;       // TAVIK_BACKEND: "sdl" (default) or "headless"
+    int width = 0, height = 0; // TAVIK_SCREEN WxH; 0 = the display's size (640x480 headless)
+    bool palette = true;       // TAVIK_DISPLAY_MODE: "palette" (default) or "truecolour"
+    std::string snapshot;      // TAVIK_SNAPSHOT: PNG written when the program ends
+    double runSeconds = 0;     // TAVIK_RUN_SECONDS: end after this many seconds of the program's clock
+    std::string desktop;       // TAVIK_DESKTOP: PNG shown as the desktop picture
+};
+Settings& settings();            // the current settings (tests set them directly)
+void load_settings_from_env();   // fills settings() from the environment
+
+// ---- kernel: paths. Programs see DOS paths; one mapping turns them into host paths ----
+std::string host_windows_dir();               // settings().windir, created on first use
+std::string map_dos_path(const char* dosPath); // C:\WINDOWS\X -> <windir>/x (components matched case-insensitively)
+std::string host_program_dir();               // directory of the running program file (for LoadLibrary, WinExec)
+
+// ---- kernel: time. Real for users, virtual in tests and headless runs ----
+void clock_use_virtual(bool on);
+bool clock_is_virtual();
+uint32_t clock_ticks();                 // GetTickCount; reading the virtual clock advances it by 1 ms
+void clock_advance(uint32_t ms);        // virtual only
+void clock_set_ticks(uint32_t ticks);   // virtual only
+int32_t clock_seconds();                // C library time(): virtual seconds follow the virtual ticks
+void clock_set_seconds(int32_t seconds);
+
+// ---- kernel: instances and resources ----
+HINSTANCE instance_create(const ProgramInfo* info);
+const ProgramInfo* instance_program(HINSTANCE inst);   // nullptr for an unknown handle
+HINSTANCE instance_current();                          // the running program's instance
+const DialogTemplate* find_dialog(HINSTANCE inst, LPCSTR name);
+const MenuTemplate* find_menu(HINSTANCE inst, LPCSTR name);
+const BitmapResource* find_bitmap(HINSTANCE inst, LPCSTR name);
+const IconResource* find_icon(HINSTANCE inst, LPCSTR name);
+// The single-instance rule, keyed by the program file: true when another
+// process (or the harness) already runs it. Held until the process ends.
+bool instance_previous_running(const char* fileName);
+void instance_hold(const char* fileName);              // harness: pretend another instance runs
+void instance_reset();                                 // harness: forget instances before a new start
+
+// ---- core: runtime (records, faults, idle hook) ----
+enum class Fault { CreateDialog, MakeProcInstance, LoadBitmap, GetDC, FileOpen, CreateCompatibleBitmap, CreatePalette, Count };
+void fault_set(Fault f, int count);   // fail the next `count` calls; -1 = always; 0 = never
+bool fault_hit(Fault f);              // called by the room that owns the call: true = fail this one
+
+struct MessageBoxCall { HWND owner; std::string text, caption; UINT type; int answer; };
+struct WinHelpCall { HWND hwnd; std::string file; UINT command; DWORD data; };
+struct WinExecCall { std::string commandLine; UINT show; UINT result; };
+struct Records {
+    std::vector<MessageBoxCall> messageBoxes;
+    std::vector<WinHelpCall> helpCalls;
+    std::vector<WinExecCall> execCalls;
+    std::function<int(const MessageBoxCall&)> messageBoxAnswer;  // headless: answers a box (default IDOK, or the default button)
+    bool showMessageBoxes = false;     // headless: show real boxes that the test answers through the idle hook
+    std::function<UINT(const std::string& commandLine, UINT show)> winExec;  // harness: replaces process start
+};
+Records& records();
+
+// Called by every message loop (PeekMessage that finds nothing, GetMessage that
+// would wait) of the headless test harness; may hand control to the test.
+void set_idle_hook(std::function<void()> hook);
+void run_idle_hook();
+bool idle_hook_set();
+
+// Resets the layer's per-program state (windows, classes, queue, GDI objects,
+// dialogs) so a test can start another program in the same process.
+void platform_reset_program();
+
+// ---- gdi: the display the backends present ----
+struct Display {
+    int width = 640, height = 480;
+    bool palette = true;                       // 8-bit palette mode, else true colour
+    std::vector<uint8_t> indices;              // palette mode: width*height system palette indices
+    std::vector<uint32_t> pixels;              // true colour: width*height 0x00RRGGBB
+    std::array<PALETTEENTRY, 256> system{};    // the system palette (palette mode)
+    uint64_t frame = 0;                        // bumped on every change, so a backend knows to present
+};
+Display& display();
+void display_init(int width, int height, bool palette);   // also fills the 20 static colours
+uint32_t display_rgb(int x, int y);                        // 0x00RRGGBB that the screen shows there
+void display_show_desktop();                               // draws the desktop picture (settings().desktop or the generated one)
+bool write_png(const std::string& path);                   // snapshot of the display
+void gdi_reset();                                          // platform_reset_program's GDI part
+void display_paint_desktop(const RECT& screenRect);        // repaints the desktop picture there (exposed areas)
+bool region_rect(HRGN rgn, RECT* out);                     // bounding rectangle of a region
+
+// ---- core: the window manager's answers to GDI ----
+// Geometry of a window DC in screen coordinates: its origin and the visible
+// rectangles (not covered by windows above, clipped to the parents and the screen).
+// hwnd 0: the whole screen. Returns false for a stale handle.
+bool wm_dc_geometry(HWND hwnd, bool clientArea, POINT* origin, std::vector<RECT>* visible);
+uint64_t wm_layout_generation();   // changes whenever any window moves, shows, hides or changes z-order
+
+// ---- dialogs: the control classes and the dialog manager's state ----
+void dialogs_register_classes();   // BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR as system classes (hInstance 0)
+void dialogs_reset();              // platform_reset_program's dialog part
+// Drawing and hit-testing of a scroll bar, shared by the control and the window scroll bars.
+void paint_scroll_bar(HDC hdc, const RECT& rect, bool vertical, int minPos, int maxPos, int pos, bool enabled);
+// The SB_ code a click at pt means (SB_LINEUP, SB_PAGEDOWN ...), SB_THUMBTRACK on the thumb, -1 outside.
+int scroll_bar_hit(const RECT& rect, bool vertical, int minPos, int maxPos, int pos, POINT pt);
+// The position a thumb dragged to pt stands for.
+int scroll_bar_thumb_pos(const RECT& rect, bool vertical, int minPos, int maxPos, POINT pt);
+
+// ---- core: backends, and input from them ----
+enum class EventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, ButtonDblClk, FocusLost, FocusGained, CloseRequest };
+struct Event {
+    EventType type;
+    int vk = 0;        // virtual key (KeyDown/KeyUp)
+    int ch = 0;        // character (Char)
+    bool alt = false, shift = false, ctrl = false;
+    int x = 0, y = 0;  // screen position (mouse)
+    int button = 0;    // 0 left, 1 right, 2 middle
+};
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Opens the display. width/height 0: choose (the display's size). False when
+    // no display can be had; `error` says why in one line.
+    virtual bool open(int& width, int& height, std::string& error) = 0;
+    virtual void present(const Display& d) = 0;        // throttled by the backend; never blocks drawing
+    virtual bool wait_event(Event& e, int timeoutMs) = 0;  // 0: poll
+    virtual void set_cursor_visible(bool visible) = 0;
+    virtual void set_cursor_pos(int, int) {}
+};
+Backend* backend();                       // nullptr before RunProgram or a harness sets one
+void set_backend(std::unique_ptr<Backend> b);
+std::unique_ptr<Backend> make_headless_backend();
+std::unique_ptr<Backend> make_sdl_backend();   // platform/backend/sdl
+void input_event(const Event& e);         // core: turns a backend event into queue input
+void pump_backend_events(int timeoutMs);  // core: moves pending backend events into the queue
+
+}  // namespace tavik

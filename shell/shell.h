@@ -1,0 +1,91 @@
+// The saver shell: what every saver program is built on. A saver supplies a
+// SaverDescriptor; the shell owns the entry, the idle loop, ending on input,
+// the password prompt and the shell's part of the settings dialog.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "platform/program.h"
+#include "platform/win.h"
+
+enum class SaverBackground { Black, None, NoneWhenThreshold };
+
+struct SaverDescriptor {
+    const char* ClassName;            // "Quorvane Screen Saver.Depthweave": class, title and settings section
+    const char* DialogCaption;        // "Depthweave Screen Saver": caption of the password boxes
+    int SettingsDialogId;             // 2500, or 2000
+    int PasswordEnableId;             // "Password Enable" check box: 1030 or 701
+    int ChangeId;                     // "CHANGE" button: 1100 or 702
+    WNDPROC WndProc;                  // the saver's SaverWndProc
+    DLGPROC SettingsDlgProc;
+    void (*DrawStep)(HWND saverWindow);
+    void (*LoadSettings)();
+    void (*SaveSettings)(HWND settingsDialog);
+    SaverBackground Background;
+    int16_t (*Threshold)();           // "Slide1" as loaded, for NoneWhenThreshold; else nullptr
+    bool LoadBeforeRegister;
+    void (*ReleaseObjects)();         // nullptr: none
+};
+
+// The stored form of a password, as "Pass2" holds it: empty, or a salted digest.
+struct StoredPasswordForm {
+    char text[128];
+};
+
+struct ShellState {
+    HINSTANCE Instance;
+    HWND SaverWindow;
+    HWND PromptDialog;
+    uint32_t PromptStartTick;
+    HWND InvalidBox;
+    FARPROC PromptProcInstance;
+    FARPROC InvalidBoxProcInstance;
+    HCURSOR SavedCursor;
+    bool CursorHidden;                // the first idle pass hid the cursor (only then is it restored)
+    char PasswordScratch[24];
+    StoredPasswordForm StoredPassword;
+    char EnteredPassword[24];
+    int16_t ChangeStage;
+    int16_t PromptRequested;
+    int16_t ReferenceCursorX, ReferenceCursorY;
+    int16_t PassOn;
+    int16_t PassCheckState;
+    int16_t ScreenWidth, ScreenHeight;
+    RECT ScreenRect;
+    const SaverDescriptor* Descriptor;
+};
+
+extern ShellState Shell;
+
+// The program entry of every saver: its ProgramInfo's entry calls this with its descriptor.
+int SaverMain(const SaverDescriptor& saver, HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail,
+              int showCommand);
+
+// Every SaverWndProc hands each message on to this and returns its result.
+LRESULT SaverBaseWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Sets ScreenWidth, ScreenHeight and ScreenRect from the system metrics (at WM_CREATE).
+void ReadScreenSize();
+
+// The password keys: the last step of every LoadSettings / SaveSettings.
+void ReadPasswordKeys();
+void WritePasswordKeys();
+
+// The shell controls of a settings dialog.
+void InitPasswordControls(HWND dialog);    // at WM_INITDIALOG, after the saver's own controls
+// WM_COMMAND of a shell control: OK (1), CANCEL (2), HELP (600), "Password Enable", "CHANGE".
+// Returns true when `id` is one of them and sets *result to the dialog result.
+// DEFAULT (200) is the saver's: it resets its own values, then calls SaveSettings and EndDialog.
+bool HandleShellCommand(HWND dialog, WPARAM id, BOOL* result);
+
+// The shell's dialog templates every saver carries ("DLG_ENTERPASSWORD",
+// "DLG_INVALIDPASSWORD", "DLG_CHANGEPASSWORD"), with the saver's caption.
+std::vector<const tavik::DialogTemplate*> ShellDialogs(const char* caption);
+
+// Random numbers of the savers: the programs' 15-bit generator.
+void SeedRandom(uint16_t seed);            // the low 16 bits of the clock or the tick count
+int16_t RandBelow(int16_t n);              // n * rand() / 32768 in 32-bit arithmetic
+int16_t RandMod(int16_t n);                // rand() % n
+// red, green, blue drawn with RandBelow(256), in that order, until their sum reaches minimumSum
+COLORREF BrightRandomColour(int minimumSum);
+// the same, drawing blue, green, red
+COLORREF BrightRandomColourBlueFirst(int minimumSum);
