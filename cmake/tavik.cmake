@@ -45,7 +45,7 @@ function(tavik_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300
-      ENVIRONMENT "TAVIK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;TAVIK_WINDOWS_TREE=${TAVIK_WINDOWS_DIR}")
+      ENVIRONMENT "TAVIK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output\\;TAVIK_WINDOWS_TREE=${TAVIK_WINDOWS_DIR}")
 endfunction()
 
 # tavik_bench(<name> SOURCES ... LIBS ...)

@@ -52,6 +52,7 @@ struct ShellState {
     int16_t ScreenWidth, ScreenHeight;
     RECT ScreenRect;
     const SaverDescriptor* Descriptor;
+    HWND SettingsDialog;              // the settings dialog while "CHANGE" runs: SaveSettings reads it
 };
 
 extern ShellState Shell;
@@ -63,6 +64,13 @@ int SaverMain(const SaverDescriptor& saver, HINSTANCE instance, HINSTANCE previo
 // Every SaverWndProc hands each message on to this and returns its result.
 LRESULT SaverBaseWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// A WM_KEYDOWN the idle loop removed: offered to the prompt, then to the
+// incorrect-password box, else translated and dispatched.
+void PumpDialogKeys(MSG* message);
+
+// Asked before the settings dialog is shown; the dialog shows when it is not 0.
+int16_t SettingsHook(HINSTANCE instance);
+
 // Sets ScreenWidth, ScreenHeight and ScreenRect from the system metrics (at WM_CREATE).
 void ReadScreenSize();
 
@@ -70,12 +78,48 @@ void ReadScreenSize();
 void ReadPasswordKeys();
 void WritePasswordKeys();
 
+// The stored form of a password: empty for the empty password, else a salted
+// digest with a fresh salt. False when no digest could be made.
+bool MakeStoredPassword(const char* password, StoredPasswordForm* out);
+// True when the typed text matches the stored form; exact, case included.
+// A non-empty form that is not one this shell writes matches nothing.
+bool PasswordMatches(const char* typed, const StoredPasswordForm& stored);
+
+// The modeless password prompt owned by the saver window: 1 when it opened it.
+int16_t OpenPasswordPrompt(HWND owner);
+BOOL PasswordPromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL InvalidPasswordBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Control ids of the shell's own dialogs.
+enum : int {
+    IDC_PROMPT_EDIT = 1070,
+    IDC_PROMPT_OK = 2000,
+    IDC_PROMPT_CANCEL = 2001,
+    IDC_OLD_LABEL = 1000,
+    IDC_NEW_LABEL = 1010,
+    IDC_RETYPE_LABEL = 1020,
+    IDC_OLD_EDIT = 1040,
+    IDC_NEW_EDIT = 1050,
+    IDC_RETYPE_EDIT = 1060,
+    IDC_SETTINGS_DEFAULT = 200,
+    IDC_SETTINGS_HELP = 600,
+};
+// Characters the password edits take.
+constexpr int MaxPasswordLength = 22;
+
 // The shell controls of a settings dialog.
 void InitPasswordControls(HWND dialog);    // at WM_INITDIALOG, after the saver's own controls
 // WM_COMMAND of a shell control: OK (1), CANCEL (2), HELP (600), "Password Enable", "CHANGE".
 // Returns true when `id` is one of them and sets *result to the dialog result.
 // DEFAULT (200) is the saver's: it resets its own values, then calls SaveSettings and EndDialog.
 bool HandleShellCommand(HWND dialog, WPARAM id, BOOL* result);
+void TogglePasswordEnable(HWND dialog);
+void RunChangePassword(HWND dialog);
+void ShowSaverHelp(HWND dialog);
+BOOL ChangePasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs the modal incorrect-password box owned by `owner`: 1, or 0 when it could not be shown.
+int16_t ShowInvalidPassword(HWND owner);
+BOOL InvalidPasswordDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The shell's dialog templates every saver carries ("DLG_ENTERPASSWORD",
 // "DLG_INVALIDPASSWORD", "DLG_CHANGEPASSWORD"), with the saver's caption.

@@ -91,3 +91,10 @@ template <class F>
 inline FARPROC AsFarProc(F f) { return reinterpret_cast<FARPROC>(f); }
 template <class F>
 inline F FromFarProc(FARPROC p) { return reinterpret_cast<F>(p); }
+
+// Pointers in an LPARAM (WM_SETTEXT, WM_GETTEXT, WM_CREATE's CREATESTRUCT,
+// LB_ADDSTRING ...). An LPARAM holds 32 bits, as it did, so the layer gives a
+// pointer a 32-bit token that the receiver turns back. A token stays good for
+// the next 65536 pointers converted, far longer than any message lives.
+LPARAM PtrToLParam(const void* p);   // 0 for nullptr
+void* LParamToPtr(LPARAM l);         // nullptr for 0 and for values that are no token

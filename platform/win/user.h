@@ -80,6 +80,8 @@
 #define BM_SETSTATE 0x00F3
 #define BM_SETSTYLE 0x00F4
 #define BM_CLICK 0x00F5
+// SBM_SETPOS: wParam position, lParam redraw; SBM_SETRANGE: wParam min, lParam max;
+// SBM_GETRANGE: returns MAKELONG(min, max) (a WPARAM cannot carry the pointers).
 #define SBM_SETPOS 0x00E0
 #define SBM_GETPOS 0x00E1
 #define SBM_SETRANGE 0x00E2

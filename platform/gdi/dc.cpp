@@ -1,0 +1,667 @@
+// Device contexts and the drawing objects they hold: the object table, stock
+// objects, window and memory DCs, their clip, SaveDC, and the device caps.
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+#include "platform/gdi/room.h"
+
+namespace tavik::gdi {
+
+namespace {
+
+HGDIOBJ stockHandles[SYSTEM_FIXED_FONT + 1];
+ObjectTable* table = nullptr;
+
+HGDIOBJ make_stock(int index) {
+    auto o = std::make_unique<Object>();
+    o->stock = true;
+    switch (index) {
+    case WHITE_BRUSH: o->colour = RGB(255, 255, 255); break;
+    case LTGRAY_BRUSH: o->colour = RGB(192, 192, 192); break;
+    case GRAY_BRUSH: o->colour = RGB(128, 128, 128); break;
+    case DKGRAY_BRUSH: o->colour = RGB(64, 64, 64); break;
+    case BLACK_BRUSH: o->colour = RGB(0, 0, 0); break;
+    case NULL_BRUSH: o->nullBrush = true; break;
+    case WHITE_PEN: o->kind = Kind::Pen; o->colour = RGB(255, 255, 255); break;
+    case BLACK_PEN: o->kind = Kind::Pen; o->colour = RGB(0, 0, 0); break;
+    case NULL_PEN: o->kind = Kind::Pen; o->penStyle = PS_NULL; break;
+    case OEM_FIXED_FONT:
+    case ANSI_FIXED_FONT:
+    case SYSTEM_FIXED_FONT:
+        o->kind = Kind::Font;
+        o->font.lf.lfHeight = 16;
+        o->font.lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+        break;
+    case ANSI_VAR_FONT:
+        o->kind = Kind::Font;
+        o->font.lf.lfHeight = 16;
+        o->font.lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        std::strcpy(o->font.lf.lfFaceName, "MS Sans Serif");
+        break;
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT:
+        o->kind = Kind::Font;
+        o->font.lf.lfHeight = 16;
+        o->font.lf.lfWeight = FW_BOLD;
+        o->font.lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+        std::strcpy(o->font.lf.lfFaceName, "System");
+        break;
+    case DEFAULT_PALETTE:
+        o->kind = Kind::Palette;
+        for (int i = 0; i < 20; ++i) {
+            o->palette.entries.push_back(staticColours[i]);
+            o->palette.map.push_back(uint8_t(static_index(i)));
+        }
+        break;
+    default: return 0;
+    }
+    return objects().add(std::move(o));
+}
+
+Object* new_object(Kind kind, std::unique_ptr<Object>& holder) {
+    holder = std::make_unique<Object>();
+    holder->kind = kind;
+    return holder.get();
+}
+
+void ensure_display() {
+    Display& d = display();
+    size_t n = size_t(d.width) * d.height;
+    if ((d.palette ? d.indices.size() : d.pixels.size()) != n) display_init(d.width, d.height, d.palette);
+}
+
+void select_into(HGDIOBJ& slot, HGDIOBJ h) {
+    if (Object* old = object(slot)) --old->selected;
+    if (Object* o = object(h)) ++o->selected;
+    slot = h;
+}
+
+void release_state(DcState& s) {
+    for (HGDIOBJ h : {s.pen, s.brush, s.font, s.bitmap, HGDIOBJ(s.palette)})
+        if (Object* o = object(h)) --o->selected;
+}
+
+void hold_state(DcState& s) {
+    for (HGDIOBJ h : {s.pen, s.brush, s.font, s.bitmap, HGDIOBJ(s.palette)})
+        if (Object* o = object(h)) ++o->selected;
+}
+
+HDC new_dc(DcKind kind, HWND hwnd, bool client, bool whole) {
+    auto o = std::make_unique<Object>();
+    o->kind = Kind::Dc;
+    o->dc.kind = kind;
+    o->dc.hwnd = hwnd;
+    o->dc.client = client;
+    o->dc.wholeScreen = whole;
+    DcState& s = o->dc.s;
+    s.pen = stock(BLACK_PEN);
+    s.brush = stock(WHITE_BRUSH);
+    s.font = stock(SYSTEM_FONT);
+    s.palette = stock(DEFAULT_PALETTE);
+    HDC h = objects().add(std::move(o));
+    if (h) hold_state(dc_of(h)->s);
+    return h;
+}
+
+void destroy_dc(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return;
+    release_state(dc->s);
+    for (DcState& st : dc->saved) release_state(st);
+    if (Object* b = object(dc->s.bitmap, Kind::Bitmap)) b->bitmap.selectedIn = 0;
+    HBITMAP own = dc->defaultBitmap;
+    objects().remove(hdc);
+    // Its own default bitmap goes with it, unless another DC holds it now.
+    if (Object* b = object(own, Kind::Bitmap)) {
+        if (b->bitmap.selectedIn == 0) objects().remove(own);
+        else b->stock = false;
+    }
+}
+
+void compute_clip(Dc& dc, const std::vector<RECT>& base) {
+    dc.clip.clear();
+    if (!dc.s.userClip) {
+        dc.clip = base;
+    } else {
+        for (const RECT& b : base)
+            for (const RECT& u : dc.s.clipRects) {
+                RECT dev{u.left + dc.origin.x, u.top + dc.origin.y, u.right + dc.origin.x, u.bottom + dc.origin.y};
+                RECT r;
+                if (clip_rect(r, b, dev)) dc.clip.push_back(r);
+            }
+    }
+    RECT bounds{0, 0, 0, 0};
+    bool first = true;
+    for (const RECT& r : dc.clip) {
+        if (first) bounds = r;
+        else {
+            bounds.left = std::min(bounds.left, r.left);
+            bounds.top = std::min(bounds.top, r.top);
+            bounds.right = std::max(bounds.right, r.right);
+            bounds.bottom = std::max(bounds.bottom, r.bottom);
+        }
+        first = false;
+    }
+    dc.clipBounds = bounds;
+}
+
+// The logical rectangles drawing may touch now, for clip edits.
+std::vector<RECT> current_logical_clip(HDC hdc) {
+    Dc* dc;
+    Surface s;
+    if (!dc_target(hdc, dc, s)) return {};
+    if (dc->s.userClip) return dc->s.clipRects;
+    return {RECT{-32768, -32768, 32767, 32767}};
+}
+
+int clip_complexity(Dc& dc) {
+    if (dc.clip.empty()) return 1;          // NULLREGION
+    return dc.clip.size() == 1 ? 2 : 3;     // SIMPLEREGION, COMPLEXREGION
+}
+
+}  // namespace
+
+ObjectTable& objects() {
+    if (!table) table = new ObjectTable;
+    return *table;
+}
+
+Object* object(HGDIOBJ h) {
+    std::unique_ptr<Object>* p = objects().get(h);
+    return p ? p->get() : nullptr;
+}
+
+Object* object(HGDIOBJ h, Kind kind) {
+    Object* o = object(h);
+    return o && o->kind == kind ? o : nullptr;
+}
+
+Dc* dc_of(HDC hdc) {
+    Object* o = object(hdc, Kind::Dc);
+    return o ? &o->dc : nullptr;
+}
+
+HGDIOBJ stock(int index) {
+    if (index < 0 || index > SYSTEM_FIXED_FONT) return 0;
+    if (!object(stockHandles[index])) stockHandles[index] = make_stock(index);
+    return stockHandles[index];
+}
+
+bool clip_rect(RECT& out, const RECT& a, const RECT& b) {
+    out.left = std::max(a.left, b.left);
+    out.top = std::max(a.top, b.top);
+    out.right = std::min(a.right, b.right);
+    out.bottom = std::min(a.bottom, b.bottom);
+    if (out.left >= out.right || out.top >= out.bottom) {
+        out = RECT{0, 0, 0, 0};
+        return false;
+    }
+    return true;
+}
+
+void invalidate_clip(Dc& dc) { dc.geometryValid = false; }
+
+bool dc_target(HDC hdc, Dc*& dc, Surface& surf) {
+    dc = dc_of(hdc);
+    if (!dc) return false;
+    if (dc->kind == DcKind::Memory) {
+        Object* b = object(dc->s.bitmap, Kind::Bitmap);
+        if (!b) return false;
+        Bitmap& bm = b->bitmap;
+        surf.width = bm.width;
+        surf.height = bm.height;
+        surf.bpp = bm.bpp;
+        surf.p8 = bm.p8.empty() ? nullptr : bm.p8.data();
+        surf.p32 = bm.p32.empty() ? nullptr : bm.p32.data();
+        surf.screen = false;
+        if (!dc->geometryValid) {
+            dc->origin = POINT{0, 0};
+            compute_clip(*dc, {RECT{0, 0, bm.width, bm.height}});
+            dc->geometryValid = true;
+        }
+        return true;
+    }
+    ensure_display();
+    Display& d = display();
+    surf.width = d.width;
+    surf.height = d.height;
+    surf.bpp = d.palette ? 8 : 32;
+    surf.p8 = d.palette ? d.indices.data() : nullptr;
+    surf.p32 = d.palette ? nullptr : d.pixels.data();
+    surf.screen = true;
+    RECT screen{0, 0, d.width, d.height};
+    if (dc->wholeScreen) {
+        if (!dc->geometryValid || dc->clipBounds.right > d.width || dc->clipBounds.bottom > d.height) {
+            dc->origin = POINT{0, 0};
+            compute_clip(*dc, {screen});
+            dc->geometryValid = true;
+        }
+        return true;
+    }
+    uint64_t gen = wm_layout_generation();
+    if (!dc->geometryValid || gen != dc->generation) {
+        dc->visible.clear();
+        if (!wm_dc_geometry(dc->hwnd, dc->client, &dc->origin, &dc->visible)) dc->visible.clear();
+        std::vector<RECT> base;
+        for (const RECT& r : dc->visible) {
+            RECT c;
+            if (clip_rect(c, r, screen)) base.push_back(c);
+        }
+        compute_clip(*dc, base);
+        dc->generation = gen;
+        dc->geometryValid = true;
+    }
+    return true;
+}
+
+}  // namespace tavik::gdi
+
+using namespace tavik;
+using namespace tavik::gdi;
+
+HDC GetDC(HWND hwnd) {
+    if (fault_hit(Fault::GetDC)) return 0;
+    if (hwnd != 0 && !wm_dc_geometry(hwnd, true, nullptr, nullptr)) return 0;
+    return new_dc(DcKind::Window, hwnd, true, hwnd == 0);
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    if (fault_hit(Fault::GetDC)) return 0;
+    if (hwnd != 0 && !wm_dc_geometry(hwnd, false, nullptr, nullptr)) return 0;
+    return new_dc(DcKind::Window, hwnd, false, hwnd == 0);
+}
+
+int ReleaseDC(HWND, HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    if (!dc || dc->kind != DcKind::Window) return 0;
+    destroy_dc(hdc);
+    return 1;
+}
+
+HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
+    // Printer DCs come from the print room; only the display is known here.
+    if (driver && strcasecmp(driver, "DISPLAY") == 0) return new_dc(DcKind::Window, 0, true, true);
+    return 0;
+}
+
+HDC CreateCompatibleDC(HDC hdc) {
+    if (hdc != 0) {
+        Dc* base = dc_of(hdc);
+        if (!base) return 0;
+    }
+    auto b = std::make_unique<Object>();
+    b->kind = Kind::Bitmap;
+    b->stock = true;   // the default 1x1 monochrome bitmap of this DC
+    b->bitmap.width = b->bitmap.height = 1;
+    b->bitmap.bpp = 1;
+    b->bitmap.p8.assign(1, 0);
+    HBITMAP bm = objects().add(std::move(b));
+    HDC h = new_dc(DcKind::Memory, 0, true, false);
+    if (!h || !bm) {
+        if (h) destroy_dc(h);
+        objects().remove(bm);
+        return 0;
+    }
+    Dc* dc = dc_of(h);
+    dc->s.bitmap = bm;
+    dc->defaultBitmap = bm;
+    object(bm)->selected = 1;
+    object(bm)->bitmap.selectedIn = h;
+    return h;
+}
+
+BOOL DeleteDC(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return FALSE;
+    destroy_dc(hdc);
+    return TRUE;
+}
+
+int GetDeviceCaps(HDC hdc, int index) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return 0;
+    const Display& d = display();
+    bool pal = d.palette;
+    if (dc->kind == DcKind::Memory) {
+        // A memory DC answers for the display it belongs to, but its colour
+        // depth is its bitmap's.
+        Object* b = object(dc->s.bitmap, Kind::Bitmap);
+        if (index == BITSPIXEL && b) return b->bitmap.bpp == 1 ? 1 : (pal ? 8 : 24);
+    }
+    switch (index) {
+    case DRIVERVERSION: return 0x030A;
+    case TECHNOLOGY: return DT_RASDISPLAY;
+    case HORZSIZE: return d.width * 254 / (96 * 10);
+    case VERTSIZE: return d.height * 254 / (96 * 10);
+    case HORZRES: return d.width;
+    case VERTRES: return d.height;
+    case BITSPIXEL: return pal ? 8 : 24;
+    case PLANES: return 1;
+    case NUMBRUSHES: return pal ? 20 : -1;
+    case NUMPENS: return pal ? 20 : -1;
+    case NUMFONTS: return 0;
+    case NUMCOLORS: return pal ? 20 : -1;
+    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT | RC_DI_BITMAP | RC_DIBTODEV | (pal ? RC_PALETTE : 0);
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 96;
+    case SIZEPALETTE: return pal ? 256 : 0;
+    case NUMRESERVED: return pal ? 20 : 0;
+    case COLORRES: return pal ? 18 : 24;
+    default: return 0;
+    }
+}
+
+int SaveDC(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return 0;
+    dc->saved.push_back(dc->s);
+    hold_state(dc->saved.back());
+    return int(dc->saved.size());
+}
+
+BOOL RestoreDC(HDC hdc, int saved) {
+    Dc* dc = dc_of(hdc);
+    if (!dc || dc->saved.empty()) return FALSE;
+    int n = int(dc->saved.size());
+    if (saved < 0) saved = n + 1 + saved;
+    if (saved < 1 || saved > n) return FALSE;
+    HGDIOBJ oldBitmap = dc->s.bitmap;
+    release_state(dc->s);
+    dc->s = dc->saved[size_t(saved - 1)];
+    for (size_t i = size_t(saved - 1); i < dc->saved.size(); ++i) release_state(dc->saved[i]);
+    dc->saved.resize(size_t(saved - 1));
+    hold_state(dc->s);
+    if (dc->s.bitmap != oldBitmap) {
+        if (Object* o = object(oldBitmap, Kind::Bitmap)) o->bitmap.selectedIn = 0;
+        if (Object* o = object(dc->s.bitmap, Kind::Bitmap)) o->bitmap.selectedIn = hdc;
+    }
+    invalidate_clip(*dc);
+    return TRUE;
+}
+
+HGDIOBJ GetStockObject(int index) { return stock(index); }
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
+    Dc* dc = dc_of(hdc);
+    Object* o = object(obj);
+    if (!dc || !o) return 0;
+    DcState& s = dc->s;
+    HGDIOBJ old = 0;
+    switch (o->kind) {
+    case Kind::Brush: old = s.brush; select_into(s.brush, obj); return old;
+    case Kind::Pen: old = s.pen; select_into(s.pen, obj); return old;
+    case Kind::Font: old = s.font; select_into(s.font, obj); return old;
+    case Kind::Bitmap: {
+        if (dc->kind != DcKind::Memory) return 0;
+        if (o->bitmap.selectedIn == hdc) return obj;
+        if (o->bitmap.selectedIn != 0) return 0;   // it lives in another DC
+        old = s.bitmap;
+        if (Object* prev = object(old, Kind::Bitmap)) prev->bitmap.selectedIn = 0;
+        select_into(s.bitmap, obj);
+        o->bitmap.selectedIn = hdc;
+        invalidate_clip(*dc);
+        return old;
+    }
+    case Kind::Region: {
+        s.userClip = true;
+        s.clipRects = {o->rgn};
+        invalidate_clip(*dc);
+        Surface surf;
+        Dc* d2;
+        dc_target(hdc, d2, surf);
+        return HGDIOBJ(clip_complexity(*dc));
+    }
+    default: return 0;
+    }
+}
+
+BOOL DeleteObject(HGDIOBJ obj) {
+    Object* o = object(obj);
+    if (!o || o->stock || o->kind == Kind::Dc || o->selected > 0) return FALSE;
+    if (o->kind == Kind::Bitmap && o->bitmap.selectedIn) return FALSE;
+    if (o->kind == Kind::Font) fonts_release(o->font);
+    objects().remove(obj);
+    return TRUE;
+}
+
+int GetObject(HGDIOBJ obj, int size, void* out) {
+    Object* o = object(obj);
+    if (!o) return 0;
+    switch (o->kind) {
+    case Kind::Bitmap: {
+        BITMAP b{};
+        b.bmType = 0;
+        b.bmWidth = o->bitmap.width;
+        b.bmHeight = o->bitmap.height;
+        b.bmBitsPixel = BYTE(o->bitmap.bpp == 32 ? 24 : o->bitmap.bpp);
+        b.bmPlanes = 1;
+        b.bmWidthBytes = ((o->bitmap.width * b.bmBitsPixel + 15) / 16) * 2;
+        if (!out) return int(sizeof b);
+        int n = std::min<int>(size, sizeof b);
+        std::memcpy(out, &b, size_t(std::max(n, 0)));
+        return n;
+    }
+    case Kind::Brush: {
+        LOGBRUSH lb{UINT(o->nullBrush ? BS_NULL : BS_SOLID), o->colour, 0};
+        if (!out) return int(sizeof lb);
+        int n = std::min<int>(size, sizeof lb);
+        std::memcpy(out, &lb, size_t(std::max(n, 0)));
+        return n;
+    }
+    case Kind::Font: {
+        if (!out) return int(sizeof(LOGFONT));
+        int n = std::min<int>(size, sizeof(LOGFONT));
+        std::memcpy(out, &o->font.lf, size_t(std::max(n, 0)));
+        return n;
+    }
+    case Kind::Palette: {
+        if (size < 2 || !out) return out ? 0 : 2;
+        WORD count = WORD(o->palette.entries.size());
+        std::memcpy(out, &count, 2);
+        return 2;
+    }
+    default: return 0;
+    }
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    std::unique_ptr<Object> h;
+    new_object(Kind::Brush, h)->colour = colour;
+    return objects().add(std::move(h));
+}
+
+HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
+    if (!lb) return 0;
+    std::unique_ptr<Object> h;
+    Object* o = new_object(Kind::Brush, h);
+    o->colour = lb->lbColor;
+    o->nullBrush = lb->lbStyle == BS_NULL;
+    return objects().add(std::move(h));
+}
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+    std::unique_ptr<Object> h;
+    Object* o = new_object(Kind::Pen, h);
+    o->penStyle = style;
+    o->penWidth = std::max(width, 1);
+    o->colour = colour;
+    return objects().add(std::move(h));
+}
+
+HFONT CreateFontIndirect(const LOGFONT* lf) {
+    if (!lf) return 0;
+    std::unique_ptr<Object> h;
+    new_object(Kind::Font, h)->font.lf = *lf;
+    return objects().add(std::move(h));
+}
+
+static HBITMAP new_bitmap(int width, int height, int bpp) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
+    std::unique_ptr<Object> h;
+    Object* o = new_object(Kind::Bitmap, h);
+    Bitmap& b = o->bitmap;
+    b.width = width;
+    b.height = height;
+    b.bpp = bpp;
+    size_t n = size_t(width) * height;
+    if (bpp == 32) b.p32.assign(n, 0);
+    else b.p8.assign(n, 0);
+    return objects().add(std::move(h));
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
+    Dc* dc = dc_of(hdc);
+    if (!dc || fault_hit(Fault::CreateCompatibleBitmap)) return 0;
+    int bpp = display().palette ? 8 : 32;
+    if (dc->kind == DcKind::Memory) {
+        // The format of the bitmap the DC holds: monochrome while it still
+        // holds its default bitmap.
+        Object* b = object(dc->s.bitmap, Kind::Bitmap);
+        bpp = b ? b->bitmap.bpp : 1;
+    }
+    if (width == 0 || height == 0) return new_bitmap(1, 1, 1);
+    return new_bitmap(width, height, bpp);
+}
+
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
+    int bpp = (planes == 1 && bitsPerPixel == 1) ? 1 : (display().palette ? 8 : 32);
+    HBITMAP h = new_bitmap(width, height, bpp);
+    Object* o = object(h);
+    if (!o || !bits) return h;
+    Bitmap& b = o->bitmap;
+    const uint8_t* src = static_cast<const uint8_t*>(bits);
+    if (bpp == 1) {
+        int stride = ((width + 15) / 16) * 2;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                b.p8[size_t(y) * width + x] = (src[size_t(y) * stride + x / 8] >> (7 - x % 8)) & 1;
+    } else if (bpp == 8 && bitsPerPixel == 8) {
+        int stride = ((width + 1) / 2) * 2;
+        for (int y = 0; y < height; ++y) std::memcpy(&b.p8[size_t(y) * width], src + size_t(y) * stride, size_t(width));
+    } else if (bpp == 32 && (bitsPerPixel == 24 || bitsPerPixel == 32)) {
+        int bytes = int(bitsPerPixel) / 8;
+        int stride = ((width * bytes + 1) / 2) * 2;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = src + size_t(y) * stride + size_t(x) * bytes;
+                b.p32[size_t(y) * width + x] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+            }
+    }
+    return h;
+}
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom) {
+    std::unique_ptr<Object> h;
+    Object* o = new_object(Kind::Region, h);
+    o->rgn = RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    return objects().add(std::move(h));
+}
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return 0;
+    std::vector<RECT> cur = current_logical_clip(hdc);
+    RECT cut{left, top, right, bottom};
+    std::vector<RECT> next;
+    for (const RECT& r : cur) {
+        RECT c;
+        if (clip_rect(c, r, cut)) next.push_back(c);
+    }
+    dc->s.userClip = true;
+    dc->s.clipRects = next;
+    invalidate_clip(*dc);
+    Surface s;
+    dc_target(hdc, dc, s);
+    return clip_complexity(*dc);
+}
+
+int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return 0;
+    std::vector<RECT> cur = current_logical_clip(hdc);
+    RECT cut{left, top, right, bottom};
+    std::vector<RECT> next;
+    for (const RECT& r : cur) {
+        RECT c;
+        if (!clip_rect(c, r, cut)) {
+            next.push_back(r);
+            continue;
+        }
+        if (r.top < c.top) next.push_back(RECT{r.left, r.top, r.right, c.top});
+        if (c.bottom < r.bottom) next.push_back(RECT{r.left, c.bottom, r.right, r.bottom});
+        if (r.left < c.left) next.push_back(RECT{r.left, c.top, c.left, c.bottom});
+        if (c.right < r.right) next.push_back(RECT{c.right, c.top, r.right, c.bottom});
+    }
+    dc->s.userClip = true;
+    dc->s.clipRects = next;
+    invalidate_clip(*dc);
+    Surface s;
+    dc_target(hdc, dc, s);
+    return clip_complexity(*dc);
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF colour) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF old = dc->s.textColour;
+    dc->s.textColour = colour;
+    return old;
+}
+COLORREF GetTextColor(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    return dc ? dc->s.textColour : CLR_INVALID;
+}
+COLORREF SetBkColor(HDC hdc, COLORREF colour) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF old = dc->s.bkColour;
+    dc->s.bkColour = colour;
+    return old;
+}
+COLORREF GetBkColor(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    return dc ? dc->s.bkColour : CLR_INVALID;
+}
+int SetBkMode(HDC hdc, int mode) {
+    Dc* dc = dc_of(hdc);
+    if (!dc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
+    int old = dc->s.bkMode;
+    dc->s.bkMode = mode;
+    return old;
+}
+int GetBkMode(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    return dc ? dc->s.bkMode : 0;
+}
+int SetStretchBltMode(HDC hdc, int mode) {
+    Dc* dc = dc_of(hdc);
+    if (!dc || mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
+    int old = dc->s.stretchMode;
+    dc->s.stretchMode = mode;
+    return old;
+}
+int GetStretchBltMode(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    return dc ? dc->s.stretchMode : 0;
+}
+
+namespace tavik {
+
+bool region_rect(HRGN rgn, RECT* out) {
+    Object* o = gdi::object(rgn, gdi::Kind::Region);
+    if (!o) return false;
+    if (out) *out = o->rgn;
+    return true;
+}
+
+void gdi_reset() {
+    gdi::objects().for_each([](uint16_t, std::unique_ptr<gdi::Object>& o) {
+        if (o->kind == gdi::Kind::Font) gdi::fonts_release(o->font);
+    });
+    gdi::objects().clear();
+    gdi::palette_reset();
+    gdi::text_reset();
+    ++display().frame;
+}
+
+}  // namespace tavik

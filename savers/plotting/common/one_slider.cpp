@@ -1,0 +1,90 @@
+// The one-slider settings: loading, saving and the dialog with scroll bar 300.
+#include "savers/plotting/common/one_slider.h"
+#include "shell/shell.h"
+
+OneSliderState OneSlider;
+
+namespace {
+
+const char SettingsFile[] = "FRACTAL.INI";
+
+void InitOneSliderDialog(const OneSliderValues& values, HWND dialog) {
+    LoadOneSliderSettings();
+    HWND bar = GetDlgItem(dialog, IDC_ITERATIONS);
+    SetScrollRange(bar, SB_CTL, values.Minimum, values.Maximum, FALSE);
+    // The scroll bar shows a value outside its range at the nearer end.
+    SetScrollPos(bar, SB_CTL, OneSlider.Slide1, TRUE);
+    InitPasswordControls(dialog);
+}
+
+void ScrollIterations(const OneSliderValues& values, WPARAM code, LPARAM lParam) {
+    HWND bar = static_cast<HWND>(HIWORD(lParam));
+    int position = GetScrollPos(bar, SB_CTL);
+    switch (code) {
+    case SB_LINEUP:
+        position -= 1;
+        break;
+    case SB_LINEDOWN:
+        position += 1;
+        break;
+    case SB_PAGEUP:
+        position -= values.PageStep;
+        break;
+    case SB_PAGEDOWN:
+        position += values.PageStep;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        position = static_cast<int16_t>(LOWORD(lParam));
+        break;
+    default:
+        break;
+    }
+    // The scroll bar keeps the position within its range.
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+}
+
+}  // namespace
+
+void LoadOneSliderSettings() {
+    const OneSliderValues& values = *OneSlider.Values;
+    // The profile reads 16-bit values: a hand-written -5 comes back as -5.
+    int16_t loaded = static_cast<int16_t>(
+        GetPrivateProfileInt(Shell.Descriptor->ClassName, "Slide1", values.DefaultValue, SettingsFile));
+    OneSlider.Slide1 = values.KeepUsable(loaded);
+    ReadPasswordKeys();
+}
+
+void SaveOneSliderSettings(HWND dialog) {
+    char text[16];
+    wsprintf(text, "%d", GetScrollPos(GetDlgItem(dialog, IDC_ITERATIONS), SB_CTL));
+    WritePrivateProfileString(Shell.Descriptor->ClassName, "Slide1", text, SettingsFile);
+    WritePasswordKeys();
+}
+
+BOOL OneSliderDialogMessage(const OneSliderValues& values, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        InitOneSliderDialog(values, dialog);
+        return TRUE;
+
+    case WM_HSCROLL:
+        ScrollIterations(values, wParam, lParam);
+        return FALSE;
+
+    case WM_COMMAND:
+        if (wParam == IDC_SETTINGS_DEFAULT) {
+            // PassOn and the password stay as they stand.
+            OneSlider.Slide1 = values.DefaultValue;
+            SetScrollPos(GetDlgItem(dialog, IDC_ITERATIONS), SB_CTL, values.DefaultValue, TRUE);
+            SaveOneSliderSettings(dialog);
+            EndDialog(dialog, 1);
+            return TRUE;
+        } else {
+            BOOL result = FALSE;
+            HandleShellCommand(dialog, wParam, &result);
+            return result;
+        }
+    }
+    return FALSE;
+}

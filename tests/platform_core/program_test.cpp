@@ -1,0 +1,159 @@
+// A small program run through the harness as a user would run it: started
+// with a command tail, fed keys and clicks, ended, or left running when the
+// test ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/harness/harness.h"
+
+namespace {
+
+struct NotepadState {
+    std::string tail;
+    std::string typed;
+    POINT click{-1, -1};
+    int paints = 0;
+    int idlePasses = 0;
+    HWND window = 0;
+} Notepad;
+
+LRESULT NotepadWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_CHAR:
+        if (wParam == 'q') {
+            DestroyWindow(hwnd);
+            return 0;
+        }
+        Notepad.typed.push_back(static_cast<char>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        Notepad.click = POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        return 0;
+    case WM_PAINT: {
+        ++Notepad.paints;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(static_cast<int>(Notepad.typed.size()));
+        return 0;
+    default:
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+int NotepadMain(HINSTANCE inst, HINSTANCE prev, LPSTR tail, int show) {
+    Notepad = NotepadState{};
+    Notepad.tail = tail;
+    if (prev) return 99;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = NotepadWndProc;
+    wc.hInstance = inst;
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "TinyPad";
+    if (!RegisterClass(&wc)) return 98;
+    Notepad.window = CreateWindow("TinyPad", "Tiny Pad", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100, 50, 300, 200,
+                                  0, 0, inst, nullptr);
+    ShowWindow(Notepad.window, show);
+    UpdateWindow(Notepad.window);
+    MSG m;
+    while (GetMessage(&m, 0, 0, 0)) {
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+    return static_cast<int>(m.wParam);
+}
+
+const tavik::ProgramInfo TinyPad{"tinypad.exe", "TINYPAD", "Tiny Pad", NotepadMain, nullptr};
+
+TEST(Program, StartsListsItsWindowTakesInputAndEnds) {
+    harness::Session s;
+    s.start(TinyPad, "/x file.txt");
+    ASSERT_TRUE(s.running());
+    EXPECT_EQ(Notepad.tail, "/x file.txt");
+    auto w = s.findWindow("Tiny Pad");
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->className, "TinyPad");
+    EXPECT_TRUE(w->active);
+    EXPECT_EQ(w->rect.left, 100);
+    EXPECT_EQ(s.activeWindow(), w->hwnd);
+    EXPECT_GE(Notepad.paints, 1);
+    // The client area was painted white; the caption is the active caption colour.
+    EXPECT_EQ(s.pixel(250, 150), RGB(255, 255, 255));
+    EXPECT_EQ(s.pixel(250, 60), GetSysColor(COLOR_ACTIVECAPTION));
+
+    s.type("hi");
+    s.idle();
+    EXPECT_EQ(Notepad.typed, "hi");
+    POINT origin{0, 0};
+    ClientToScreen(w->hwnd, &origin);
+    s.click(origin.x + 7, origin.y + 9);
+    s.idle();
+    EXPECT_EQ(Notepad.click.x, 7);
+    EXPECT_EQ(Notepad.click.y, 9);
+
+    s.type("q");
+    EXPECT_TRUE(s.runUntilExit());
+    EXPECT_EQ(s.exitCode(), 2);
+    EXPECT_TRUE(s.windows().empty());
+}
+
+TEST(Program, CloseRequestClosesTheActiveWindow) {
+    harness::Session s;
+    s.start(TinyPad, "");
+    s.closeRequest();
+    EXPECT_TRUE(s.runUntilExit(10));
+    EXPECT_EQ(s.exitCode(), 0);
+}
+
+TEST(Program, AltF4Closes) {
+    harness::Session s;
+    s.start(TinyPad, "");
+    s.key(VK_F1 + 3, true);
+    EXPECT_TRUE(s.runUntilExit(10));
+}
+
+TEST(Program, ASecondProgramRunsAfterTheFirstInOneProcess) {
+    harness::Session s;
+    s.start(TinyPad, "");
+    s.type("q");
+    ASSERT_TRUE(s.runUntilExit());
+    s.start(TinyPad, "again");
+    ASSERT_TRUE(s.running());
+    EXPECT_EQ(Notepad.tail, "again");
+    EXPECT_EQ(s.windows().size(), 1u);
+}
+
+TEST(Program, HeldInstanceIsSeenAsPrevious) {
+    harness::Session s;
+    s.holdInstance("tinypad.exe");
+    s.start(TinyPad, "");
+    EXPECT_FALSE(s.running());
+    EXPECT_EQ(s.exitCode(), 99);
+}
+
+TEST(Program, EndingTheSessionTakesARunningProgramDown) {
+    {
+        harness::Session s;
+        s.start(TinyPad, "");
+        s.idle(3);
+        EXPECT_TRUE(s.running());
+    }
+    SUCCEED();
+}
+
+TEST(Program, IdleUntilWaitsForTheCondition) {
+    harness::Session s;
+    s.start(TinyPad, "");
+    s.type("abc");
+    EXPECT_TRUE(s.idleUntil([] { return Notepad.typed == "abc"; }, 5));
+    EXPECT_FALSE(s.idleUntil([] { return false; }, 3));
+}
+
+}  // namespace

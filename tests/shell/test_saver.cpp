@@ -1,0 +1,131 @@
+// The shell's test saver: descriptor, window procedure, settings and resources.
+#include "tests/shell/test_saver.h"
+
+namespace shelltest {
+
+Options TestOptions;
+State TestState;
+
+static void LoadTestSettings() {
+    TestState.level = (int)GetPrivateProfileInt(ClassName, "Level", DefaultLevel, "FRACTAL.INI");
+    ReadPasswordKeys();
+}
+
+static void SaveTestSettings(HWND dialog) {
+    char text[16];
+    TestState.level = (int)GetDlgItemInt(dialog, LevelEdit, nullptr, FALSE);
+    wsprintf(text, "%d", TestState.level);
+    WritePrivateProfileString(ClassName, "Level", text, "FRACTAL.INI");
+    WritePasswordKeys();
+}
+
+static void TestDrawStep(HWND window) {
+    TestState.drawSteps++;
+    if (TestOptions.messageBoxAtStep != 0 && TestState.drawSteps == TestOptions.messageBoxAtStep)
+        TestState.messageBoxResult = MessageBox(window, "No shape loaded", Caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+static void TestReleaseObjects() {
+    TestState.releaseCalls++;
+}
+
+static LRESULT TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        SeedRandom((uint16_t)GetTickCount());
+        ReadScreenSize();
+        LoadTestSettings();
+        GetCursorPos(&TestState.cursorAtCreate);
+        if (TestOptions.mouseMoveAtCreate)
+            SendMessage(window, WM_MOUSEMOVE, 0, 0);
+        PostMessage(window, WM_USER, 0, 0);
+        break;
+    case WM_USER:
+        TestState.userMessages++;
+        break;
+    case WM_CLOSE:
+        TestState.closeMessages++;
+        break;
+    case WM_DESTROY:
+        TestState.destroyed++;
+        break;
+    }
+    return SaverBaseWndProc(window, message, wParam, lParam);
+}
+
+static BOOL TestSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        LoadTestSettings();
+        SetDlgItemInt(dialog, LevelEdit, (UINT)TestState.level, FALSE);
+        InitPasswordControls(dialog);
+        return TRUE;
+    case WM_COMMAND: {
+        if (wParam == IDC_SETTINGS_DEFAULT) {
+            TestState.level = DefaultLevel;
+            SetDlgItemInt(dialog, LevelEdit, DefaultLevel, FALSE);
+            SaveTestSettings(dialog);
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        BOOL result = FALSE;
+        if (HandleShellCommand(dialog, wParam, &result))
+            return result;
+        return FALSE;
+    }
+    }
+    return FALSE;
+}
+
+const SaverDescriptor TestDescriptor = {
+    ClassName,
+    Caption,
+    2500,
+    PasswordEnableId,
+    ChangeId,
+    TestWndProc,
+    TestSettingsDlgProc,
+    TestDrawStep,
+    LoadTestSettings,
+    SaveTestSettings,
+    SaverBackground::Black,
+    nullptr,
+    false,
+    TestReleaseObjects,
+};
+
+static int TestEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
+    TestState = {};
+    return SaverMain(TestDescriptor, instance, previous, tail, show);
+}
+
+static const tavik::DialogTemplate SettingsDialog = {
+    {nullptr, 2500},
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    SettingsCaption,
+    40, 40, 200, 90,
+    "MS Sans Serif", 8,
+    {
+        {"STATIC", "Level", -1, SS_LEFT, 8, 8, 40, 10},
+        {"EDIT", "", LevelEdit, WS_BORDER | WS_TABSTOP, 50, 6, 40, 12},
+        {"BUTTON", "Password Enable", PasswordEnableId, BS_CHECKBOX | WS_TABSTOP, 8, 30, 65, 9},
+        {"BUTTON", "CHANGE", ChangeId, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 80, 29, 40, 10},
+        {"BUTTON", "OK", IDOK, BS_PUSHBUTTON | WS_TABSTOP, 8, 62, 40, 20},
+        {"BUTTON", "CANCEL", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 54, 62, 40, 20},
+        {"BUTTON", "DEFAULT", IDC_SETTINGS_DEFAULT, BS_PUSHBUTTON | WS_TABSTOP, 100, 62, 40, 20},
+        {"BUTTON", "HELP", IDC_SETTINGS_HELP, BS_PUSHBUTTON | WS_TABSTOP, 146, 62, 40, 20},
+    },
+};
+
+static std::vector<const tavik::DialogTemplate*> AllDialogs() {
+    std::vector<const tavik::DialogTemplate*> dialogs = ShellDialogs(Caption);
+    dialogs.push_back(&SettingsDialog);
+    return dialogs;
+}
+
+static const tavik::ResourceTable Resources = {AllDialogs(), {}, {}, {}};
+
+const tavik::ProgramInfo TestSaverInfo = {"shelltest.scr", "ShellTest", "SCRNSAVE:Tavik Shell Test", TestEntry,
+                                          &Resources};
+
+}  // namespace shelltest
