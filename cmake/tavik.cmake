@@ -45,7 +45,10 @@ function(tavik_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300
-      ENVIRONMENT "TAVIK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output\\;TAVIK_WINDOWS_TREE=${TAVIK_WINDOWS_DIR}")
+      ENVIRONMENT "TAVIK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
+      # A second variable in ENVIRONMENT would be split off by the discovery
+      # step (its properties travel as one flat list), so it goes on its own.
+      ENVIRONMENT_MODIFICATION "TAVIK_WINDOWS_TREE=set:${TAVIK_WINDOWS_DIR}")
 endfunction()
 
 # tavik_bench(<name> SOURCES ... LIBS ...)

@@ -1,5 +1,6 @@
 // The dialog templates of the shell that every saver carries in its resources:
 // the password prompt, the incorrect-password box and the change-password dialog.
+#include <list>
 #include <string>
 #include "shell/shell.h"
 
@@ -18,10 +19,16 @@ struct ShellDialogSet {
     DialogTemplate changePassword;
 };
 
+// Owned here: the resource tables only point at them. A list keeps their addresses.
+std::list<ShellDialogSet>& AllSets() {
+    static std::list<ShellDialogSet> sets;
+    return sets;
+}
+
 }  // namespace
 
 std::vector<const DialogTemplate*> ShellDialogs(const char* caption) {
-    ShellDialogSet* set = new ShellDialogSet;
+    ShellDialogSet* set = &AllSets().emplace_back();
     set->caption = caption;
     const char* title = set->caption.c_str();
 

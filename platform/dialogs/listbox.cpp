@@ -42,7 +42,7 @@ void update_bar(HWND hwnd, ListBox& l) {
     int maxTop = std::max(0, count(l) - visible_rows(hwnd, l));
     l.top = std::clamp(l.top, 0, maxTop);
     if (!(style_of(hwnd) & WS_VSCROLL)) return;
-    SetScrollRange(hwnd, SB_VERT, 0, maxTop, FALSE);
+    SetScrollRange(hwnd, SB_VERT, 0, maxTop, TRUE);
     if (!IsWindow(hwnd)) return;
     SetScrollPos(hwnd, SB_VERT, l.top, TRUE);
 }

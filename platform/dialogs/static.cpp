@@ -101,6 +101,9 @@ LRESULT static_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETDLGCODE:
         return DLGC_STATIC;
+    case WM_NCHITTEST:
+        // Labels and panels let clicks through to the controls beneath them.
+        return HTTRANSPARENT;
     default:
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }

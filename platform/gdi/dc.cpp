@@ -110,10 +110,10 @@ void destroy_dc(HDC hdc) {
     for (DcState& st : dc->saved) release_state(st);
     if (Object* b = object(dc->s.bitmap, Kind::Bitmap)) b->bitmap.selectedIn = 0;
     HBITMAP own = dc->defaultBitmap;
-    objects().remove(hdc);
+    remove_object(hdc);
     // Its own default bitmap goes with it, unless another DC holds it now.
     if (Object* b = object(own, Kind::Bitmap)) {
-        if (b->bitmap.selectedIn == 0) objects().remove(own);
+        if (b->bitmap.selectedIn == 0) remove_object(own);
         else b->stock = false;
     }
 }
@@ -176,9 +176,24 @@ Object* object(HGDIOBJ h, Kind kind) {
     return o && o->kind == kind ? o : nullptr;
 }
 
+uint64_t objectEpoch = 1;
+
+void remove_object(HGDIOBJ h) {
+    if (objects().remove(h)) ++objectEpoch;
+}
+
+// Programs draw through one DC at a time, pixel by pixel: the last one found
+// is kept until any object goes.
 Dc* dc_of(HDC hdc) {
+    static HDC lastHandle = 0;
+    static Dc* lastDc = nullptr;
+    static uint64_t lastEpoch = 0;
+    if (hdc == lastHandle && lastEpoch == objectEpoch && hdc) return lastDc;
     Object* o = object(hdc, Kind::Dc);
-    return o ? &o->dc : nullptr;
+    lastHandle = hdc;
+    lastDc = o ? &o->dc : nullptr;
+    lastEpoch = objectEpoch;
+    return lastDc;
 }
 
 HGDIOBJ stock(int index) {
@@ -299,7 +314,7 @@ HDC CreateCompatibleDC(HDC hdc) {
     HDC h = new_dc(DcKind::Memory, 0, true, false);
     if (!h || !bm) {
         if (h) destroy_dc(h);
-        objects().remove(bm);
+        remove_object(bm);
         return 0;
     }
     Dc* dc = dc_of(h);
@@ -420,7 +435,7 @@ BOOL DeleteObject(HGDIOBJ obj) {
     if (!o || o->stock || o->kind == Kind::Dc || o->selected > 0) return FALSE;
     if (o->kind == Kind::Bitmap && o->bitmap.selectedIn) return FALSE;
     if (o->kind == Kind::Font) fonts_release(o->font);
-    objects().remove(obj);
+    remove_object(obj);
     return TRUE;
 }
 
@@ -659,6 +674,7 @@ void gdi_reset() {
         if (o->kind == gdi::Kind::Font) gdi::fonts_release(o->font);
     });
     gdi::objects().clear();
+    ++gdi::objectEpoch;
     gdi::palette_reset();
     gdi::text_reset();
     ++display().frame;

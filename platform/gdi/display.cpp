@@ -112,10 +112,13 @@ void desktop_reset() { desk = Desktop{}; }
 
 namespace tavik {
 
-Display& display() {
-    static Display d;
-    return d;
-}
+namespace {
+// Constant-initialised, so every room may reach it from its own static
+// initialisers, and reaching it costs no guard on the pixel paths.
+constinit Display theDisplay;
+}  // namespace
+
+Display& display() { return theDisplay; }
 
 void display_init(int width, int height, bool palette) {
     Display& d = display();

@@ -95,10 +95,15 @@ int nearest_entry(const Palette& p, COLORREF c) {
     return best;
 }
 
-Palette* dc_palette(const Dc& dc) {
+Palette* dc_palette(const Dc& cdc) {
+    Dc& dc = const_cast<Dc&>(cdc);
+    if (dc.paletteCached == dc.s.palette && dc.paletteEpoch == objectEpoch && dc.paletteData) return dc.paletteData;
     Object* o = object(dc.s.palette, Kind::Palette);
     if (!o) o = object(stock(DEFAULT_PALETTE), Kind::Palette);
-    return o ? &o->palette : nullptr;
+    dc.paletteCached = dc.s.palette;
+    dc.paletteEpoch = objectEpoch;
+    dc.paletteData = o ? &o->palette : nullptr;
+    return dc.paletteData;
 }
 
 static int mono_of(COLORREF c) {

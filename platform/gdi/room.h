@@ -70,6 +70,10 @@ struct Dc {
     std::vector<RECT> visible;   // window DCs: from the window manager
     std::vector<RECT> clip;
     RECT clipBounds{0, 0, 0, 0};
+    // The selected palette's data, while objectEpoch and the handle hold.
+    HPALETTE paletteCached = 0;
+    uint64_t paletteEpoch = 0;
+    Palette* paletteData = nullptr;
 };
 
 enum class Kind { Brush, Pen, Font, Bitmap, Palette, Region, Dc };
@@ -93,6 +97,8 @@ ObjectTable& objects();
 Object* object(HGDIOBJ h);            // nullptr for 0 and stale handles
 Object* object(HGDIOBJ h, Kind kind); // and of that kind
 Dc* dc_of(HDC hdc);
+void remove_object(HGDIOBJ h);
+extern uint64_t objectEpoch;          // bumped whenever an object goes
 HGDIOBJ stock(int index);             // the stock object, made on first use
 
 // The surface and clip of a DC, brought up to date with the window layout.

@@ -106,3 +106,7 @@ int lstrcmpi(LPCSTR a, LPCSTR b);
 void crt_srand(unsigned int seed);
 int crt_rand(void);
 int32_t crt_time(int32_t* out);
+// Renames a file (DOS paths); an existing file of the new name is replaced in
+// the same step, so a reader sees the old file or the new one, never neither.
+// 0 on success, -1 on failure.
+int crt_rename(const char* oldPath, const char* newPath);

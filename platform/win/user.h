@@ -388,6 +388,9 @@
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
 
+// WM_NCHITTEST: the point belongs to whatever lies beneath (statics answer so).
+#define HTTRANSPARENT (-1)
+
 // Message boxes.
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001

@@ -49,7 +49,7 @@ TEST(Library, EveryExportByOrdinal) {
         EXPECT_EQ(setupFractal(&record, &palette), 0);
         EXPECT_GT(record.max_iter, 0) << r.type;
         EXPECT_EQ(setColours(0, &palette), 1);
-        EXPECT_EQ(palette.colours[0], 0u);
+        EXPECT_EQ(uint32_t(palette.colours[0]), 0u);
         auto routine = Import<FractalRoutineProc>(library, r.ordinal);
         ASSERT_TRUE(routine);
         // A point far out escapes at once: black for every family but SINZ,
@@ -71,7 +71,17 @@ TEST(Library, EveryExportByOrdinal) {
     k.x = 1.5;
     EXPECT_EQ(korua(&k), 1);
 
-    EXPECT_NE(GetProcAddress(library, "LibMain"), nullptr);
+    // The names lead to the same procedures as the ordinals.
+    const char* names[] = {nullptr, "WEP", "COSZ", "SINZ", "EXPZ", "NEWT_EXPZ", "JUL_M_MG", "KORUA", "THREE_FOUR",
+                           "MANDEL", "MAGMAG", "CELLS", "SET_FRACTAL_FLAG", "SETCOLOURS", "SETUP_FRACTAL"};
+    for (int ordinal = 1; ordinal <= 14; ordinal++)
+        EXPECT_EQ(GetProcAddress(library, names[ordinal]), GetProcAddress(library, MAKEINTRESOURCE(ordinal)));
+    typedef int (*LibMainProc)(HINSTANCE, WORD, WORD, LPSTR);
+    auto libMain = FromFarProc<LibMainProc>(GetProcAddress(library, "LibMain"));
+    ASSERT_NE(libMain, nullptr);
+    char commandLine[1] = {0};
+    EXPECT_EQ(libMain(library, 1, 0, commandLine), 1);  // heap size 0: nothing to unlock
+
     EXPECT_EQ(wep(0), 1);
     EXPECT_TRUE(FreeLibrary(library));
 }

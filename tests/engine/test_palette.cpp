@@ -28,7 +28,8 @@ PaletteRecord Colours(int16_t mode, int32_t seconds) {
     SetClockSeconds(seconds);
     SETCOLOURS(0, &palette);
     EXPECT_EQ(palette.palette_mode, mode);
-    EXPECT_EQ(palette.colours[0], RGB(0, 0, 0));
+    uint32_t first = palette.colours[0];
+    EXPECT_EQ(first, RGB(0, 0, 0));
     return palette;
 }
 
@@ -38,8 +39,10 @@ struct Entry {
 };
 
 void ExpectEntries(const PaletteRecord& palette, std::initializer_list<Entry> entries) {
-    for (const Entry& e : entries)
-        EXPECT_EQ(palette.colours[e.i], RGB(e.r, e.g, e.b)) << "entry " << e.i;
+    for (const Entry& e : entries) {
+        uint32_t colour = palette.colours[e.i];  // a copy: the field is not aligned
+        EXPECT_EQ(colour, RGB(e.r, e.g, e.b)) << "entry " << e.i;
+    }
 }
 
 }  // namespace
@@ -93,7 +96,8 @@ TEST(Palette, RandomIsBandedFiveTimesInSixElseAllRandom) {
             int r = (d.below(533) + 40) % 256;
             int g = (d.below(533) + 40) % 256;
             int b = (d.below(533) + 40) % 256;
-            EXPECT_EQ(random.colours[1], RGB(r, g, b));
+            uint32_t colour = random.colours[1];
+            EXPECT_EQ(colour, RGB(r, g, b));
         } else {
             banded++;
             PaletteRecord same = Colours(static_cast<int16_t>(m), s);
@@ -132,9 +136,10 @@ TEST(Palette, UnknownModeOnlyBlackensEntryZero) {
             p.colours[i] = RGB(i, 255 - i, 7);
         SetClockSeconds(11);
         SETCOLOURS(0, &p);
-        EXPECT_EQ(p.colours[0], RGB(0, 0, 0));
-        for (int i = 1; i < 256; i++)
-            ASSERT_EQ(p.colours[i], RGB(i, 255 - i, 7)) << mode << " " << i;
+        for (int i = 0; i < 256; i++) {
+            uint32_t colour = p.colours[i];
+            ASSERT_EQ(colour, i == 0 ? RGB(0, 0, 0) : RGB(i, 255 - i, 7)) << mode << " " << i;
+        }
         EXPECT_EQ(p.palette_mode, mode);
     }
 }
@@ -154,7 +159,7 @@ TEST(PaletteDisplay, PaletteDisplayGetsARealisedLogicalPalette) {
     PALETTEENTRY entries[256];
     ASSERT_EQ(GetPaletteEntries(p.hpalette, 0, 256, entries), 256);
     for (int i = 0; i < 256; i++)
-        EXPECT_EQ(RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue), p.colours[i]) << i;
+        EXPECT_EQ(RGB(entries[i].peRed, entries[i].peGreen, entries[i].peBlue), uint32_t(p.colours[i])) << i;
     // Realised: the display's system palette now holds the reds.
     const auto& system = tavik::display().system;
     for (int shade : {255, 165, 100, 198}) {
@@ -176,7 +181,7 @@ TEST(PaletteDisplay, FailedPaletteLeavesNoHandle) {
     tavik::fault_set(tavik::Fault::CreatePalette, 1);
     PaletteRecord p = Colours(PaletteGrey, 3);
     EXPECT_EQ(p.hpalette, 0);
-    EXPECT_EQ(p.colours[17], RGB(255, 255, 255));
+    ExpectEntries(p, {{17, 255, 255, 255}});
 }
 
 TEST(PaletteDisplay, TrueColourDisplayShowsThePlainColours) {

@@ -377,3 +377,69 @@ TEST(Setup, FieldsAFamilyDoesNotSetKeepTheirValues) {
     EXPECT_EQ(pic.record.inside_colouring, InsideIndex);
     EXPECT_EQ(pic.palette.palette_mode, PaletteRandom);
 }
+
+TEST(Setup, DrawOrderOfTheOtherFamilies) {
+    for (int32_t s : {0, 3, 4097, 40000, 65535}) {
+        SCOPED_TRACE(s);
+        {
+            Draws d(s);
+            double h = d.below(46) / 10.0 - 7.0;
+            double cIm = d.below(11) / 10.0;
+            const FractalRecord r = Prepare(TypeSinz, s).record;
+            ExpectView(r, h, 0.75 * h, -h, -0.75 * h);
+            EXPECT_EQ(r.c_im, static_cast<float>(cIm));
+        }
+        {
+            const float T[5] = {0.0f, 0.25f, -0.25f, 0.5f, -0.5f};
+            Draws d(s);
+            float cIm = T[d.below(5)];
+            float cRe = T[d.below(5)];
+            double w = d.below(32001) / 32000.0;
+            const FractalRecord r = Prepare(TypeThreeFour, s).record;
+            EXPECT_EQ(r.c_im, cIm);
+            EXPECT_EQ(r.c_re, cRe);
+            EXPECT_EQ(r.reference, static_cast<float>(w));
+        }
+        {
+            Draws d(s);
+            double p = static_cast<float>(d.below(1001) / 1000.0);
+            double cRe = d.below(550) / 100.0 - 1.0;
+            const FractalRecord r = Prepare(TypeMagmag, s).record;
+            EXPECT_EQ(r.p, static_cast<float>(p));
+            EXPECT_EQ(r.c_re, static_cast<float>(cRe));
+        }
+        {
+            Draws d(s);
+            int intParam = d.below(3) + 2;
+            double b = d.below(200) / 20.0 + 10.0;
+            int k = d.below(6);
+            float cRe = 0, cIm = 0, p = 0;
+            if (k <= 2) {
+                double r = (d.below(3900) + 2600) / 1000.0;
+                cRe = static_cast<float>(d.below(2) == 1 ? -r : r);
+            } else if (k <= 4) {
+                double r = (d.below(3240) + 260) / 1000.0;
+                cIm = static_cast<float>(d.below(2) == 1 ? -r : r);
+            } else {
+                cRe = static_cast<float>((d.below(3900) + 2600) / 1000.0);
+                cIm = static_cast<float>((d.below(3240) + 260) / 1000.0);
+                p = static_cast<float>(0.1 * cRe);
+            }
+            const FractalRecord r = Prepare(TypeNewtExpz, s).record;
+            EXPECT_EQ(r.int_param, intParam);
+            ExpectView(r, -b, -b, b, b);
+            EXPECT_EQ(r.c_re, cRe);
+            EXPECT_EQ(r.c_im, cIm);
+            EXPECT_EQ(r.p, p);
+        }
+        {
+            Draws d(s);
+            double p = static_cast<float>(d.below(32001) / 32000.0);
+            int t = static_cast<int>(600 - 402 * p);
+            double cRe = ((100 - d.below(t)) - 77 * p) / 100.0;
+            const FractalRecord r = Prepare(TypeJulMMg, s).record;
+            EXPECT_EQ(r.p, static_cast<float>(p));
+            EXPECT_EQ(r.c_re, static_cast<float>(cRe));
+        }
+    }
+}

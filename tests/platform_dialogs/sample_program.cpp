@@ -188,7 +188,12 @@ const tavik::ProgramInfo& program() {
 std::vector<std::pair<int, int>> commands() {
     std::vector<std::pair<int, int>> out;
     for (const Heard& h : state().heard)
-        if (h.msg == WM_COMMAND) out.push_back({static_cast<int16_t>(h.wParam), HIWORD(h.lParam)});
+        if (h.msg == WM_COMMAND) {
+            int id = static_cast<int16_t>(h.wParam), code = HIWORD(h.lParam);
+            bool focusNote = (id == IdEdit && (code == EN_SETFOCUS || code == EN_KILLFOCUS)) ||
+                             ((id == IdList || id == IdPlainList) && (code == LBN_SETFOCUS || code == LBN_KILLFOCUS));
+            if (!focusNote) out.push_back({id, code});
+        }
     return out;
 }
 

@@ -47,7 +47,8 @@ void set_box(const std::string& text, const std::string& caption, UINT type);
 
 const tavik::ProgramInfo& program();
 
-// Commands (id, notification code) heard by the dialog, in order.
+// Commands (id, notification code) heard by the dialog, in order, without
+// the focus notes of the edit and the lists.
 std::vector<std::pair<int, int>> commands();
 // Scroll messages heard: (code, position).
 std::vector<std::pair<int, int>> scrolls();

@@ -172,7 +172,7 @@ TEST_P(GdiModeTest, DibRowsOfEveryDepthBottomUp) {
     for (const Case& c : cases) {
         std::vector<uint8_t> block(40 + 16 * 4, 0);
         auto* info = reinterpret_cast<BITMAPINFO*>(block.data());
-        info->bmiHeader = BITMAPINFOHEADER{40, 2, 2, 1, WORD(c.bpp), 0, 0, 0, 0, 0, 0};
+        info->bmiHeader = BITMAPINFOHEADER{40, 2, 2, 1, WORD(c.bpp), 0, 0, 0, 0, 4, 0};   // a table of 4 entries
         RGBQUAD* t = reinterpret_cast<RGBQUAD*>(block.data() + 40);
         t[0] = RGBQUAD{0, 0, 255, 0};
         t[1] = RGBQUAD{0, 255, 0, 0};

@@ -104,10 +104,10 @@ TEST(Movement, FirstMoveBeforeAnyReferenceOnlyTakesIt) {
     EXPECT_EQ(TestState.closeMessages, 0);
 }
 
-class WithPassword : public ::testing::TestWithParam<InputCase> {};
+class OpensThePrompt : public ::testing::TestWithParam<InputCase> {};
 
 // A key, a button or a movement opens the prompt; nothing ends the saver.
-TEST_P(WithPassword, InputOpensThePromptInsteadOfEnding) {
+TEST_P(OpensThePrompt, InputOpensThePromptInsteadOfEnding) {
     harness::Session s;
     s.writeFile("FRACTAL.INI", Section("PassOn=1\r\nPass2=\r\n"));
     POINT start;
@@ -136,7 +136,7 @@ const InputCase PromptInputs[] = {
     {"OnePixelDown", [](harness::Session& s, POINT p) { s.mouseMove(p.x, p.y + 1); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, WithPassword, ::testing::ValuesIn(PromptInputs), CaseName);
+INSTANTIATE_TEST_SUITE_P(Inputs, OpensThePrompt, ::testing::ValuesIn(PromptInputs), CaseName);
 
 TEST(WithPassword, LossOfActivationNeitherEndsNorOpensThePrompt) {
     harness::Session s;
@@ -176,6 +176,28 @@ TEST(WithPassword, MovingWhileThePromptIsOpenChangesNothingAndCancelRearms) {
     s.mouseMove(here.x, here.y + 1);
     s.idle(3);
     EXPECT_TRUE(FindPrompt(s).has_value());
+}
+
+// A click on the saver behind the open prompt opens no second prompt and
+// leaves the prompt in front; a click into it gives it the keys again.
+TEST(WithPassword, ClickBehindTheOpenPromptKeepsItInFront) {
+    harness::Session s;
+    s.writeFile("FRACTAL.INI", Section("PassOn=1\r\nPass2=\r\n"));
+    POINT start;
+    StartSaver(s, &start);
+    s.key(VK_SPACE);
+    s.idle(3);
+    auto prompt = FindPrompt(s);
+    ASSERT_TRUE(prompt.has_value());
+    s.click(5, 5);
+    s.idle(3);
+    auto windows = s.windows();
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.front().hwnd, prompt->hwnd);
+    EXPECT_TRUE(s.running());
+    s.clickControl(prompt->hwnd, IDC_PROMPT_EDIT);
+    s.key(VK_RETURN);  // the empty password
+    EXPECT_TRUE(s.runUntilExit(1000));
 }
 
 // An error box the saver shows over its own window takes the activation; the

@@ -10,7 +10,8 @@ namespace {
 enum { Delay = 300, MonitorSize = 400, Fractals = 201, Shapes = 202, FractalView = 450, ShapeLayout = 460,
        Default = 200 };
 
-class SettingsDialog : public ::testing::Test {
+// Drives the dialog as a user would.
+class DialogDriver {
 protected:
     // Opens the dialog (the program started without the run switch).
     HWND Open(const std::vector<std::string>& keys) {
@@ -21,8 +22,24 @@ protected:
         EXPECT_TRUE(dialog.has_value());
         return dialog ? dialog->hwnd : 0;
     }
-    void Press(HWND dialog, int id) {
+    // Input is handled when the program next runs.
+    void Click(HWND dialog, int id) {
         s.clickControl(dialog, id);
+        s.idle(1);
+    }
+    void Key(int vk) {
+        s.key(vk);
+        s.idle(1);
+    }
+    void TabTo(HWND control) {
+        for (int i = 0; i < 30 && s.focusWindow() != control; i++)
+            Key(VK_TAB);
+        ASSERT_EQ(s.focusWindow(), control);
+    }
+    // Presses a push button from the keyboard: Tab to it, then the space bar.
+    void Press(HWND dialog, int id) {
+        TabTo(s.control(dialog, id)->hwnd);
+        s.key(VK_SPACE);
         ASSERT_TRUE(s.runUntilExit());
         EXPECT_EQ(s.exitCode(), 0);
     }
@@ -35,6 +52,8 @@ protected:
 
     harness::Session s;
 };
+
+class SettingsDialog : public DialogDriver, public ::testing::Test {};
 
 TEST_F(SettingsDialog, OkWithoutSectionWritesTheDefaultsWithShapesChecked) {
     HWND dialog = Open({});
@@ -108,15 +127,15 @@ TEST_F(SettingsDialog, OutOfRangeValuesSelectNothingAndRadioZeroSavesFractals) {
 
 TEST_F(SettingsDialog, FractalsEnablesItsListAndOkSavesIt) {
     HWND dialog = Open({});
-    s.clickControl(dialog, Fractals);
+    Click(dialog, Fractals);
     EXPECT_EQ(Checked(dialog, Fractals), 1);
     EXPECT_EQ(Checked(dialog, Shapes), 0);
     EXPECT_TRUE(Enabled(dialog, FractalView));
     EXPECT_FALSE(Enabled(dialog, ShapeLayout));
-    s.clickControl(dialog, Shapes);
+    Click(dialog, Shapes);
     EXPECT_FALSE(Enabled(dialog, FractalView));
     EXPECT_TRUE(Enabled(dialog, ShapeLayout));
-    s.clickControl(dialog, Fractals);
+    Click(dialog, Fractals);
     Press(dialog, IDOK);
     EXPECT_EQ(ReadSettings(s)["radio"], "1");
 }
@@ -125,7 +144,7 @@ TEST_F(SettingsDialog, CancelLeavesTheFileAsItWas) {
     WriteSettings(s, {"Slide1=30", "Slide2=5", "List1=0", "List2=1", "radio=2"});
     const std::string before = s.readFile("FRACTAL.INI");
     HWND dialog = Open({});
-    s.clickControl(dialog, Fractals);
+    Click(dialog, Fractals);
     Press(dialog, IDCANCEL);
     EXPECT_EQ(s.readFile("FRACTAL.INI"), before);
 }
@@ -141,12 +160,20 @@ TEST_F(SettingsDialog, DefaultResetsDelayAndListsButKeepsMonitorAndRadio) {
     EXPECT_EQ(ini["radio"], "1");
 }
 
+// The push buttons take a mouse click through the panel drawn behind them.
+TEST_F(SettingsDialog, OkTakesAMouseClick) {
+    HWND dialog = Open({"Slide1=33"});
+    s.clickControl(dialog, IDOK);
+    ASSERT_TRUE(s.runUntilExit());
+    EXPECT_EQ(ReadSettings(s)["Slide1"], "33");
+}
+
 // A choice in a list is saved at once as the list's selection.
 TEST_F(SettingsDialog, ChosenMonitorSizeIsSaved) {
     HWND dialog = Open({"Slide2=7"});
-    s.clickControl(dialog, MonitorSize);
-    s.key(VK_DOWN);
-    s.key(VK_DOWN);
+    Click(dialog, MonitorSize);
+    Key(VK_DOWN);
+    Key(VK_DOWN);
     const int chosen = Selection(dialog, MonitorSize);
     EXPECT_NE(chosen, 7);
     EXPECT_GE(chosen, 0);
@@ -156,11 +183,11 @@ TEST_F(SettingsDialog, ChosenMonitorSizeIsSaved) {
 
 TEST_F(SettingsDialog, ChosenFractalViewAndShapeLayoutAreSaved) {
     HWND dialog = Open({"List1=0", "List2=0", "radio=0"});
-    s.clickControl(dialog, FractalView);
-    s.key(VK_DOWN);
+    Click(dialog, FractalView);
+    Key(VK_DOWN);
     const int view = Selection(dialog, FractalView);
-    s.clickControl(dialog, ShapeLayout);
-    s.key(VK_DOWN);
+    Click(dialog, ShapeLayout);
+    Key(VK_DOWN);
     const int layout = Selection(dialog, ShapeLayout);
     EXPECT_GT(view, 0);
     EXPECT_GT(layout, 0);
@@ -178,26 +205,17 @@ struct ScrollCase {
     int expected;
 };
 
-class DelayScrollBar : public ::testing::TestWithParam<ScrollCase> {};
+class DelayScrollBar : public DialogDriver, public ::testing::TestWithParam<ScrollCase> {};
 
 TEST_P(DelayScrollBar, StepsAndStaysInRange) {
     const ScrollCase& c = GetParam();
-    harness::Session s;
-    WriteSettings(s, {"Slide1=" + std::to_string(c.start)});
-    s.start(DepthweaveProgram, "");
-    auto dialog = s.findWindow("Stereo Depthweave");
-    ASSERT_TRUE(dialog.has_value());
-    HWND bar = s.control(dialog->hwnd, Delay)->hwnd;
-    ASSERT_EQ(GetScrollPos(bar, SB_CTL), c.start);
-    // Tab to the scroll bar, the first control with a tab stop.
-    for (int i = 0; i < 30 && s.focusWindow() != bar; i++)
-        s.key(VK_TAB);
-    ASSERT_EQ(s.focusWindow(), bar);
+    HWND dialog = Open({"Slide1=" + std::to_string(c.start)});
+    ASSERT_EQ(ScrollPosition(dialog), c.start);
+    TabTo(s.control(dialog, Delay)->hwnd);
     for (int i = 0; i < c.presses; i++)
-        s.key(c.vk);
-    EXPECT_EQ(GetScrollPos(bar, SB_CTL), c.expected);
-    s.clickControl(dialog->hwnd, IDOK);
-    ASSERT_TRUE(s.runUntilExit());
+        Key(c.vk);
+    EXPECT_EQ(ScrollPosition(dialog), c.expected);
+    Press(dialog, IDOK);
     EXPECT_EQ(ReadSettings(s)["Slide1"], std::to_string(c.expected));
 }
 

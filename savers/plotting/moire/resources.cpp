@@ -1,0 +1,45 @@
+// moire.scr's resources: the shell's dialogs and the settings dialog 2500.
+#include "savers/plotting/moire/moire.h"
+
+using tavik::DialogTemplate;
+
+namespace {
+
+const DialogTemplate SettingsDialog = {
+    {nullptr, 2500},
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+    "Tavik Moire",
+    43, 25, 170, 147,
+    "HELV", 8,
+    {
+        {"STATIC", "", -1, SS_GRAYRECT, 1, 1, 168, 53},
+        {"STATIC", "", -1, SS_GRAYRECT | WS_BORDER, 1, 119, 168, 27},
+        {"STATIC", "", -1, SS_BLACKFRAME, 1, 1, 168, 145},
+        {"STATIC", "", -1, SS_BLACKFRAME, 1, 54, 168, 52},
+        {"STATIC", "", -1, SS_BLACKFRAME, 27, 18, 115, 23},
+        {"STATIC", "Moire - 1996", -1, SS_CENTER, 27, 28, 115, 12},
+        {"STATIC", "Modified               Standard", -1, SS_LEFT, 65, 57, 96, 12},
+        {"STATIC", "Progresion", -1, SS_LEFT, 10, 67, 50, 10},
+        {"SCROLLBAR", "", 300, SBS_HORZ | WS_TABSTOP, 66, 67, 90, 10},
+        {"STATIC", "Standard               Modified", -1, SS_LEFT, 65, 81, 96, 12},
+        {"STATIC", "Deformation", -1, SS_LEFT, 10, 91, 50, 10},
+        {"SCROLLBAR", "", 400, SBS_HORZ | WS_TABSTOP, 66, 91, 90, 10},
+        {"BUTTON", "Password Enable", 1030, BS_CHECKBOX | WS_TABSTOP, 25, 109, 65, 9},
+        {"BUTTON", "CHANGE", 1100, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 108, 40, 10},
+        {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 123, 40, 20},
+        {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 123, 40, 20},
+        {"BUTTON", "DEFAULT", 200, BS_PUSHBUTTON | WS_TABSTOP, 86, 123, 40, 20},
+        {"BUTTON", "HELP", 600, BS_PUSHBUTTON | WS_TABSTOP, 128, 123, 40, 20},
+    },
+};
+
+tavik::ResourceTable MakeResources() {
+    tavik::ResourceTable table;
+    table.dialogs = ShellDialogs("Moire Screen Saver");
+    table.dialogs.push_back(&SettingsDialog);
+    return table;
+}
+
+}  // namespace
+
+const tavik::ResourceTable MoireResources = MakeResources();

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs a program as a user would, in a real window on an X server (Xvfb), and
+# checks what a user would see: a picture on the screen, the end on a mouse
+# move, a settings dialog closed with Escape. Also the headless snapshot run.
+# Usage: real_window.sh <case> <program> [args]; exit 77 = skipped (no X server).
+set -u
+case_name=$1
+program=$2
+work=$(mktemp -d)
+trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
+export TAVIK_WINDIR="$work/windows"
+unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+# Mean brightness (0..1) of a PNG.
+mean_of() { convert "$1" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null; }
+
+# Waits up to $2 seconds for process $1 to end; sets status to its exit status.
+wait_for_exit() {
+    local pid=$1 limit=$2 i=0
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 0.2
+        i=$((i + 1))
+        if [ "$i" -ge $((limit * 5)) ]; then
+            kill "$pid" 2>/dev/null
+            status=timeout
+            return
+        fi
+    done
+    wait "$pid"
+    status=$?
+}
+
+if [ "$case_name" = headless-snapshot ]; then
+    TAVIK_BACKEND=headless TAVIK_SCREEN=320x240 TAVIK_RUN_SECONDS=3 TAVIK_SNAPSHOT="$work/shot.png" \
+        timeout 60 "$program" s || fail "headless run ended with status $?"
+    [ -s "$work/shot.png" ] || fail "no snapshot written"
+    m=$(mean_of "$work/shot.png")
+    awk -v m="$m" 'BEGIN { exit !(m > 0.02) }' || fail "snapshot is black (mean $m)"
+    echo "headless snapshot mean $m"
+    exit 0
+fi
+
+command -v Xvfb >/dev/null || { echo "SKIPPED: Xvfb is not installed"; exit 77; }
+exec 3<> "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xpid=$!
+for _ in $(seq 50); do
+    [ -s "$work/displayfd" ] && break
+    sleep 0.1
+done
+display=$(head -n1 "$work/displayfd" | tr -d '[:space:]')
+[ -n "$display" ] || { echo "SKIPPED: Xvfb could not start: $(cat "$work/xvfb.log")"; exit 77; }
+export DISPLAY=":$display"
+
+case "$case_name" in
+saver)
+    "$program" s >"$work/out.log" 2>&1 &
+    pid=$!
+    sleep 4
+    kill -0 "$pid" 2>/dev/null || fail "the saver ended before any input: $(cat "$work/out.log")"
+    import -window root "$work/screen.png" || fail "no screenshot"
+    m=$(mean_of "$work/screen.png")
+    awk -v m="$m" 'BEGIN { exit !(m > 0.02) }' || fail "the screen is black (mean $m)"
+    xdotool mousemove 10 10
+    sleep 0.5
+    xdotool mousemove 200 150
+    wait_for_exit "$pid" 10
+    [ "$status" = 0 ] || fail "the saver did not end with status 0 on a mouse move (status $status)"
+    echo "saver drew (mean $m) and ended on a mouse move"
+    ;;
+settings)
+    "$program" >"$work/out.log" 2>&1 &
+    pid=$!
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || fail "the settings dialog did not stay open: $(cat "$work/out.log")"
+    import -window root "$work/screen.png" || fail "no screenshot"
+    xdotool mousemove 400 300
+    xdotool key Escape
+    wait_for_exit "$pid" 10
+    [ "$status" = 0 ] || fail "Escape did not close the settings dialog with status 0 (status $status)"
+    echo "settings dialog closed with Escape"
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+exit 0
