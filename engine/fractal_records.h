@@ -127,6 +127,24 @@ enum KorudllOrdinal {
     OrdinalSETUP_FRACTAL = 14,
 };
 
+// The export that computes a point of a family; 0 for a type that is none of
+// the ten (the caller then computes and paints nothing).
+inline int RoutineOrdinal(int16_t fractalType) {
+    switch (fractalType) {
+    case TypeKorua: return OrdinalKORUA;
+    case TypeCosz: return OrdinalCOSZ;
+    case TypeExpz: return OrdinalEXPZ;
+    case TypeSinz: return OrdinalSINZ;
+    case TypeNewtExpz: return OrdinalNEWT_EXPZ;
+    case TypeJulMMg: return OrdinalJUL_M_MG;
+    case TypeThreeFour: return OrdinalTHREE_FOUR;
+    case TypeMandel: return OrdinalMANDEL;
+    case TypeCells: return OrdinalCELLS;
+    case TypeMagmag: return OrdinalMAGMAG;
+    default: return 0;
+    }
+}
+
 // The types the exports are called through (GetProcAddress gives a FARPROC).
 typedef int16_t (*FractalRoutineProc)(FractalRecord* record);
 typedef int16_t (*SetFractalFlagProc)(void);

@@ -789,6 +789,10 @@ static HWND child_from_point(HWND parent, POINT pt, bool skipDisabled) {
         if (skipDisabled && (cw->style & WS_DISABLED)) continue;
         // A group box frames other controls; clicks go through it to them.
         if (cw->cls && strcasecmp(cw->cls->name.c_str(), "BUTTON") == 0 && (cw->style & 0x0F) == BS_GROUPBOX) continue;
+        // So does a child that says the point belongs to what lies beneath
+        // it (labels and panels laid over the buttons of a dialog).
+        if (static_cast<LRESULT>(SendMessage(c, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y))) == HTTRANSPARENT) continue;
+        if (!win(c)) continue;
         return child_from_point(c, pt, skipDisabled);
     }
     return parent;

@@ -22,6 +22,7 @@ struct Settings {
     std::string snapshot;      // TAVIK_SNAPSHOT: PNG written when the program ends
     double runSeconds = 0;     // TAVIK_RUN_SECONDS: end after this many seconds of the program's clock
     std::string desktop;       // TAVIK_DESKTOP: PNG shown as the desktop picture
+    std::string dosWindowsDir; // what GetWindowsDirectory answers; empty: "C:\\WINDOWS" (tests set odd ones)
 };
 Settings& settings();            // the current settings (tests set them directly)
 void load_settings_from_env();   // fills settings() from the environment
@@ -55,7 +56,8 @@ void instance_hold(const char* fileName);              // harness: pretend anoth
 void instance_reset();                                 // harness: forget instances before a new start
 
 // ---- core: runtime (records, faults, idle hook) ----
-enum class Fault { CreateDialog, MakeProcInstance, LoadBitmap, GetDC, FileOpen, CreateCompatibleBitmap, CreatePalette, Count };
+enum class Fault { CreateDialog, MakeProcInstance, LoadBitmap, GetDC, FileOpen, CreateCompatibleBitmap, CreatePalette,
+                   GetWindowsDirectory, Count };
 void fault_set(Fault f, int count);   // fail the next `count` calls; -1 = always; 0 = never
 bool fault_hit(Fault f);              // called by the room that owns the call: true = fail this one
 

@@ -127,8 +127,11 @@ static UINT copy_dir(const char* dir, LPSTR buffer, UINT size) {
 }
 
 UINT GetWindowsDirectory(LPSTR buffer, UINT size) {
+    if (tavik::fault_hit(tavik::Fault::GetWindowsDirectory))
+        return 0;
     tavik::host_windows_dir();
-    return copy_dir(tavik::DosWindowsDir, buffer, size);
+    const std::string& dir = tavik::settings().dosWindowsDir;
+    return copy_dir(dir.empty() ? tavik::DosWindowsDir : dir.c_str(), buffer, size);
 }
 
 UINT GetSystemDirectory(LPSTR buffer, UINT size) {

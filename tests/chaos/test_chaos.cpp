@@ -1,5 +1,5 @@
 // chaos.scr full screen on a fixed clock: the parameters and first points of a
-// picture, the orbit restarts, the picture ends, and hand-edited settings.
+// picture, the scheduled orbit restart, the picture ends, and hand-edited settings.
 #include "savers/plotting/chaos/chaos.h"
 #include "tests/chaos/plot_test.h"
 
@@ -7,14 +7,123 @@ using namespace plottest;
 
 namespace {
 
-TEST(ChaosProbe, Probe) {
+const char Section[] = "Quorvane Screen Saver.Chaos";
+
+// The clock reads 1000000 s at the start: the seed is 16960.
+TEST(ChaosPicture, FirstPictureFromTheClockSeed) {
     harness::Session s(Screen());
     s.start(ChaosProgram, "s");
-    printf("after start: step %d lit %zu a=%.9g b=%.9g c=%.9g p=%.9g ticks %u\n", Chaos.StepCounter, LitPixels(s).size(), Chaos.a, Chaos.b, Chaos.c, Chaos.p, s.ticks());
+    // Half size 1.844 is below 2, so the first orbit starts at (0, 0).
+    EXPECT_FLOAT_EQ(Chaos.a, 11517.0f / 9000.0f);
+    EXPECT_FLOAT_EQ(Chaos.b, 2349.0f / 9000.0f);
+    EXPECT_FLOAT_EQ(Chaos.c, 15994.0f / 9000.0f);
+    EXPECT_FLOAT_EQ(Chaos.p, 0.299f);
+    EXPECT_FLOAT_EQ(Chaos.ViewLeft, -1.844f + 15994.0f / 18000.0f);
+    EXPECT_FLOAT_EQ(Chaos.ViewWidth, 3.688f);
+    EXPECT_EQ(Chaos.EscapeBound, 5100);
+    EXPECT_EQ(Chaos.StepsPerPicture, 300);
+    EXPECT_EQ(Chaos.OrbitColour, RGB(94, 229, 136));
+    EXPECT_TRUE(AllBlack(s));  // no point before the first draw step
+
     s.idle(1);
-    auto lit = LitPixels(s);
-    printf("after idle: step %d lit %zu ticks %u\n", Chaos.StepCounter, lit.size(), s.ticks());
-    for (int i = 0; i < 5 && i < (int)lit.size(); i++) printf("%d %d %06x\n", lit[i].x, lit[i].y, (unsigned)lit[i].colour);
+    std::vector<Lit> lit = LitPixels(s);
+    ASSERT_EQ(lit.size(), 200u);  // 200 kept points, all inside the view
+    for (const Lit& p : lit)
+        EXPECT_EQ(p.colour, RGB(94, 229, 136));
+    const std::vector<Lit> first = {lit[0], lit[1], lit[2], lit[3]};
+    const COLORREF c = RGB(94, 229, 136);
+    EXPECT_EQ(first, (std::vector<Lit>{{226, 101, c}, {241, 102, c}, {185, 104, c}, {219, 105, c}}));
+}
+
+TEST(ChaosPicture, EveryFifthStepStartsAnOrbitInANewColour) {
+    harness::Session s(Screen());
+    s.start(ChaosProgram, "s");
+    s.idle(4);
+    for (const Lit& p : LitPixels(s))
+        ASSERT_EQ(p.colour, RGB(94, 229, 136));
+    s.idle(1);
+    int fresh = 0;
+    for (const Lit& p : LitPixels(s))
+        fresh += p.colour == RGB(252, 105, 167);
+    EXPECT_GT(fresh, 150);
+    EXPECT_EQ(Chaos.RestartCounter, 0);
+}
+
+struct PictureLength {
+    const char* key;
+    int steps;
+};
+
+// Hand-edited Densities that would give 0 or fewer steps (a picture without
+// end) are brought into the slider's range; the others keep their length.
+class ChaosPictureLength : public ::testing::TestWithParam<PictureLength> {};
+
+TEST_P(ChaosPictureLength, ClearsAfterItsSteps) {
+    harness::Session s(Screen());
+    WriteSettings(s, Section, {GetParam().key});
+    s.start(ChaosProgram, "s");
+    EXPECT_EQ(Chaos.StepsPerPicture, GetParam().steps);
+    s.idle(GetParam().steps - 1);
+    EXPECT_EQ(Chaos.StepCounter, GetParam().steps - 1);
+    EXPECT_FALSE(AllBlack(s));
+    s.idle(1);
+    EXPECT_EQ(Chaos.StepCounter, 0);
+    EXPECT_TRUE(AllBlack(s));  // the next picture has started on a cleared screen
+    s.idle(GetParam().steps);
+    EXPECT_EQ(Chaos.StepCounter, 0);
+    EXPECT_TRUE(AllBlack(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ChaosPictureLength,
+                         ::testing::Values(PictureLength{"Slide1=0", 300}, PictureLength{"Slide1=1", 450},
+                                           PictureLength{"Slide1=10", 1800}, PictureLength{"Slide1=-1", 150},
+                                           PictureLength{"Slide1=-2", 300}, PictureLength{"Slide1=217", 1800},
+                                           PictureLength{"Slide1=-32768", 300}));
+
+struct Bound {
+    const char* key;
+    int bound;
+};
+
+// An escape bound below 0 would reject every point and the step would never
+// return; such hand-edited Spatiations are brought into the slider's range.
+class ChaosEscapeBound : public ::testing::TestWithParam<Bound> {};
+
+TEST_P(ChaosEscapeBound, StepsReturnWithTheirPoints) {
+    harness::Session s(Screen());
+    WriteSettings(s, Section, {GetParam().key});
+    s.start(ChaosProgram, "s");
+    EXPECT_EQ(Chaos.EscapeBound, GetParam().bound);
+    s.idle(10);
+    EXPECT_EQ(Chaos.StepCounter, 10);
+    EXPECT_FALSE(AllBlack(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spatiations, ChaosEscapeBound,
+                         ::testing::Values(Bound{"Slide2=0", 100}, Bound{"Slide2=5", 5100},
+                                           Bound{"Slide2=32", 32100}, Bound{"Slide2=-1", 100},
+                                           Bound{"Slide2=33", 10100}, Bound{"Slide2=65", 10100},
+                                           Bound{"Slide2=-32768", 100}, Bound{"Slide2=junk", 100}));
+
+// Pacing: each step lasts at least 20 ms of the tick count, also across its wrap.
+TEST(ChaosPicture, StepsLastTwentyMillisecondsAcrossTheTickWrap) {
+    harness::Session s(Screen());
+    s.start(ChaosProgram, "s");
+    s.setTicks(0xFFFFFFF0u);
+    const uint32_t before = s.ticks();
+    s.idle(1);
+    const uint32_t spent = s.ticks() - before;
+    EXPECT_GE(spent, 20u);
+    EXPECT_LT(spent, 40u);
+}
+
+TEST(ChaosPicture, EndsOnAKey) {
+    harness::Session s(Screen());
+    s.start(ChaosProgram, "s");
+    s.idle(3);
+    s.key(VK_SPACE);
+    ASSERT_TRUE(s.runUntilExit());
+    EXPECT_EQ(s.exitCode(), 0);
 }
 
 }  // namespace

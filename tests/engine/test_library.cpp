@@ -50,6 +50,7 @@ TEST(Library, EveryExportByOrdinal) {
         EXPECT_GT(record.max_iter, 0) << r.type;
         EXPECT_EQ(setColours(0, &palette), 1);
         EXPECT_EQ(uint32_t(palette.colours[0]), 0u);
+        EXPECT_EQ(RoutineOrdinal(r.type), r.ordinal);
         auto routine = Import<FractalRoutineProc>(library, r.ordinal);
         ASSERT_TRUE(routine);
         // A point far out escapes at once: black for every family but SINZ,
@@ -62,6 +63,9 @@ TEST(Library, EveryExportByOrdinal) {
         int16_t index = routine(&record);
         EXPECT_GE(index, 0) << r.type;
     }
+
+    EXPECT_EQ(RoutineOrdinal(3), 0);
+    EXPECT_EQ(RoutineOrdinal(-1), 0);
 
     // KORUA through the library: z^2 with c = 0 from 1.5 escapes at n = 1.
     auto korua = Import<FractalRoutineProc>(library, OrdinalKORUA);
