@@ -8,16 +8,17 @@
 # chaos_scr). Files without a target get a small placeholder, so the disk is
 # complete at every stage of the build. disk.manifest (beside the disk) lists
 # each disk name with the file it was made from.
-if(TAVIK_DISK_INCLUDED)
-  return()
-endif()
-set(TAVIK_DISK_INCLUDED ON)
-
 find_program(TAVIK_MSCOMPRESS mscompress REQUIRED)
-
 set(TAVIK_DISK_DIR ${CMAKE_BINARY_DIR}/disk)
 set(TAVIK_DISK_STAGE ${CMAKE_BINARY_DIR}/disk-stage)
 set(TAVIK_DISK_MANIFEST ${CMAKE_BINARY_DIR}/disk.manifest)
+
+# The names above serve every includer; the target is made once.
+get_property(disk_made GLOBAL PROPERTY TAVIK_DISK_MADE)
+if(disk_made)
+  return()
+endif()
+set_property(GLOBAL PROPERTY TAVIK_DISK_MADE ON)
 
 # Product file, disk name, in the install order.
 set(TAVIK_DISK_FILES

@@ -87,7 +87,5 @@ int16_t InstallFiles(HWND window);
 void UninstallerOnCommand(HWND window, WPARAM id);
 int16_t RemoveFiles(HWND window);
 
-BOOL DDECALLBACK_Proc();  // placeholder removed once the DDE client lands
-
 extern const tavik::ProgramInfo InstallProgram;
 extern const tavik::ProgramInfo UninstallProgram;

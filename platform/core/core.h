@@ -86,6 +86,8 @@ void bump_layout();
 void expose_screen_rect(const RECT& screen);   // repaint what lies there now (windows and desktop)
 void invalidate_window(HWND hwnd, const RECT* clientRect, bool erase, bool children);
 void send_ncpaint(HWND hwnd);
+void erase_now(HWND hwnd);              // WM_ERASEBKGND for a pending erase, now
+void draw_frame_and_erase(HWND hwnd);   // on showing: frame and background now, the tree below too
 
 // Activation and focus.
 void activate_window(HWND hwnd, int how);      // how: WA_ACTIVE or WA_CLICKACTIVE

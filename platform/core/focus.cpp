@@ -110,7 +110,12 @@ HWND SetFocus(HWND hwnd) {
     Window* w = win(hwnd);
     if (!w || w->destroying) return 0;
     HWND top = top_level_of(hwnd);
-    if (top != s.active) {
+    // A dialog sets the focus on one of its controls while it is still being
+    // made (WM_INITDIALOG, before it shows): the focus moves there now and the
+    // window is activated when it shows.
+    Window* tw = win(top);
+    bool notShownYet = tw && !really_visible(top) && !(tw->style & WS_DISABLED) && !tw->destroying && !tw->noActivate;
+    if (top != s.active && !notShownYet) {
         if (!can_activate(top)) return 0;
         activate_window(top, WA_ACTIVE);
         if (!win(hwnd)) return old;

@@ -27,6 +27,34 @@ void fill_with_class_brush(HWND hwnd, HDC hdc, const RECT& r) {
     if (made && b) DeleteObject(b);
 }
 
+// Erases the update region now (WM_ERASEBKGND through a DC clipped to it);
+// the erase stays pending for BeginPaint when the procedure did not erase.
+void erase_now(HWND hwnd) {
+    Window* w = win(hwnd);
+    if (!w || !w->invalid || !w->erase || !really_visible(hwnd)) return;
+    RECT u = w->update;
+    HDC hdc = GetDC(hwnd);
+    if (!hdc) return;
+    IntersectClipRect(hdc, u.left, u.top, u.right, u.bottom);
+    if (SendMessage(hwnd, WM_ERASEBKGND, hdc, 0) && (w = win(hwnd))) w->erase = false;
+    ReleaseDC(hwnd, hdc);
+}
+
+// A window that has just been shown draws its frame and erases its
+// background at once, its visible children after it; only WM_PAINT waits.
+void draw_frame_and_erase(HWND hwnd) {
+    Window* w = win(hwnd);
+    if (!w || !really_visible(hwnd)) return;
+    if (w->ncDirty) send_ncpaint(hwnd);
+    erase_now(hwnd);
+    if (!(w = win(hwnd))) return;
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids) {
+        Window* cw = win(c);
+        if (cw && (cw->style & WS_VISIBLE)) draw_frame_and_erase(c);
+    }
+}
+
 }  // namespace tavik::core
 
 using namespace tavik;

@@ -290,9 +290,12 @@ static bool find_paint(HWND hwnd, HWND filter, MSG* out) {
         *out = MSG{hwnd, WM_PAINT, 0, 0, 0, cursor};
         return true;
     }
+    // Siblings paint from the top of the z-order down, so a later sibling
+    // (lower in the order) that overlaps an earlier one paints over it, as
+    // controls inside a dialog's panels must.
     std::vector<HWND> kids = w->children;
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (find_paint(*it, filter, out)) return true;
+    for (HWND c : kids)
+        if (find_paint(c, filter, out)) return true;
     return false;
 }
 

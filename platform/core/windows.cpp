@@ -610,7 +610,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (activate && really_visible(hwnd) && !(w->style & WS_DISABLED)) activate_window(hwnd, WA_ACTIVE);
     else if (top && !was) raise_top_level(hwnd);
     w = win(hwnd);
-    if (w && !was && really_visible(hwnd) && w->ncDirty) send_ncpaint(hwnd);
+    if (w && !was && really_visible(hwnd)) draw_frame_and_erase(hwnd);
     return was ? TRUE : FALSE;
 }
 
@@ -782,7 +782,9 @@ static HWND child_from_point(HWND parent, POINT pt, bool skipDisabled) {
     Window* w = win(parent);
     if (!w) return 0;
     if (!contains(client_screen_rect(parent), pt)) return parent;
-    for (HWND c : w->children) {
+    // Front of the z-order first, as the hit test asks each child in turn.
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids) {
         Window* cw = win(c);
         if (!cw || !(cw->style & WS_VISIBLE)) continue;
         if (!contains(window_screen_rect(c), pt)) continue;

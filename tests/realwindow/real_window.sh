@@ -82,6 +82,40 @@ settings)
     [ "$status" = 0 ] || fail "Escape did not close the settings dialog with status 0 (status $status)"
     echo "settings dialog closed with Escape"
     ;;
+launcher)
+    # The launcher from a Windows directory holding the built savers: TEST on
+    # Depthweave starts the saver as a process of its own, a mouse move ends it,
+    # and the launcher stays.
+    mkdir -p "$TAVIK_WINDIR"
+    cp "$(dirname "$program")"/*.scr "$(dirname "$program")"/*.dll "$program" "$TAVIK_WINDIR"/ 2>/dev/null
+    "$TAVIK_WINDIR/$(basename "$program")" >"$work/out.log" 2>&1 &
+    pid=$!
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || fail "the launcher did not stay open: $(cat "$work/out.log")"
+    # The list has the focus: six steps down is Depthweave; four tabs reach TEST.
+    for _ in 1 2 3 4 5 6; do xdotool key Down; done
+    for _ in 1 2 3 4; do xdotool key Tab; done
+    xdotool key space
+    saver=""
+    for _ in $(seq 25); do
+        saver=$(pgrep -f "vorn.scr s" | head -n1)
+        [ -n "$saver" ] && break
+        sleep 0.2
+    done
+    [ -n "$saver" ] || fail "TEST started no saver"
+    sleep 3
+    xdotool mousemove 20 20
+    sleep 0.5
+    xdotool mousemove 300 200
+    for _ in $(seq 50); do
+        kill -0 "$saver" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$saver" 2>/dev/null && fail "the saver did not end on a mouse move"
+    kill -0 "$pid" 2>/dev/null || fail "the launcher ended with the saver"
+    kill "$pid"
+    echo "the launcher started the saver, which ended on a mouse move"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
