@@ -44,6 +44,9 @@ const int16_t PageLines = 3;
 
 // The window and the text viewer.
 int SetupMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+// A program's entry: sets its build and the starting state, then SetupMain.
+int SetupEntry(const SetupBuild& build, HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
+               int showCommand);
 int16_t RegisterMainClass(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance, int showCommand);
 namespace setup {
@@ -58,6 +61,10 @@ int16_t PrintTextFile(HWND owner);
 void ReportPrintAborted();
 // Commands 101, 300, 401 and 501, alike in both programs.
 void SetupCommonCommand(HWND window, WPARAM id);
+// LoadMenu "Menu" into SetupMenu, PaintState 1, SetMenu.
+void SetupShowMenu(HWND window);
+// SetScrollRange 0 .. LineCount - 1 without redraw (an empty text hides the bar).
+void SetupSetScrollRange(HWND window);
 
 // The progress box "Box" with one status line drawn through its own DC.
 struct ProgressBox {

@@ -11,9 +11,6 @@
 namespace tavik {
 namespace {
 
-// A frame is shown at most this often; drawing never waits for the display.
-const Uint32 PresentIntervalMs = 16;
-
 int VirtualKeyFor(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
@@ -91,7 +88,8 @@ public:
     bool open(int& width, int& height, std::string& error) override {
         const char* x11 = std::getenv("DISPLAY");
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");  // e.g. offscreen, for benchmarks
+        if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver || !*driver)) {
             error = "no display: set DISPLAY, or run headless with TAVIK_BACKEND=headless";
             return false;
         }
@@ -136,9 +134,8 @@ public:
 
     void present(const Display& d) override {
         if (!texture_ || d.width != width_ || d.height != height_) return;
-        Uint32 now = SDL_GetTicks();
+        // The message loop calls this at most about 60 times a second.
         if (d.frame == shownFrame_ && !exposed_) return;
-        if (now - lastPresent_ < PresentIntervalMs && !exposed_) return;
         const void* source = d.pixels.data();
         if (d.palette) {
             uint32_t lookup[256];
@@ -156,7 +153,6 @@ public:
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
         shownFrame_ = d.frame;
-        lastPresent_ = now;
         exposed_ = false;
     }
 
@@ -232,7 +228,6 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> staging_;
     uint64_t shownFrame_ = ~uint64_t(0);
-    Uint32 lastPresent_ = 0;
     bool exposed_ = true;
 };
 

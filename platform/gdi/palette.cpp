@@ -60,6 +60,7 @@ void fill_static_colours() {
         sys[static_index(i)] = staticColours[i];
         owners[static_index(i)] = Static;
     }
+    ++display().frame;   // pixels on the screen show other colours now
 }
 
 void palette_reset() { fill_static_colours(); }

@@ -147,4 +147,44 @@ std::unique_ptr<Backend> make_sdl_backend();   // platform/backend/sdl
 void input_event(const Event& e);         // core: turns a backend event into queue input
 void pump_backend_events(int timeoutMs);  // core: moves pending backend events into the queue
 
+// ---- dde: servers behind DDEML, the Program Manager stand-in, harness controls ----
+// A server's answer to a transaction: error 0 (done), DMLERR_NOTPROCESSED or DMLERR_BUSY.
+struct DdeAnswer { UINT error = 0; std::string data; };
+class DdeServer {
+public:
+    virtual ~DdeServer() = default;
+    virtual bool accepts(const std::string& topic) = 0;
+    virtual DdeAnswer execute(const std::string& topic, const std::string& command) = 0;
+    virtual DdeAnswer request(const std::string& topic, const std::string& item, UINT format) = 0;
+};
+// Registers a service (names match ignoring case); nullptr removes it. "PROGMAN" is
+// the layer's own until a test replaces it.
+void dde_register_server(const std::string& service, std::shared_ptr<DdeServer> server);
+// Faults of the headless harness; transactions (commands and requests alike) are
+// counted from 1 since the last dde_reset.
+struct DdeFaults {
+    bool serviceAbsent = false;  // no server answers DdeConnect
+    int decline = 0;             // the Nth transaction is answered "not processed"
+    int late = 0;                // the Nth is answered after its time-out (a command is still carried out)
+    int busy = 0;                // the Nth is answered busy
+    int disconnectAfter = 0;     // the server ends the conversation after its Nth transaction
+    int criticalError = 0;       // the client's callback gets XTYP_ERROR after the Nth
+};
+DdeFaults& dde_faults();
+struct DdeJournalEntry {
+    std::string service, topic;
+    std::string kind;            // "connect", "execute", "request", "disconnect"
+    std::string text;            // the command or item
+    UINT error = 0;              // what the client was told (0: done)
+    std::string data;            // a request's answer
+};
+std::vector<DdeJournalEntry>& dde_journal();
+void dde_reset();                // faults, journal, counter; the stand-in's state is in its files
+// Where the stand-in mirrors its groups as desktop menus: XDG data and config
+// directories. Empty: TAVIK_MENU_DIR, else a directory below the Windows
+// directory in headless and virtual-clock runs, else the user's XDG directories.
+struct MenuDirs { std::string data, config; };
+MenuDirs& progman_menu_dirs();
+std::string progman_groups_file();   // host path of the stand-in's groups file
+
 }  // namespace tavik

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -101,6 +102,7 @@ struct Session::Impl {
     Config config;
     std::string windir, cwd;
     std::string oldCwd;
+    std::vector<std::string> madeDirs;   // temporary directories this session made
 
     std::mutex lock;
     std::condition_variable turnChanged;
@@ -148,7 +150,9 @@ struct Session::Impl {
 Session::Session(Config config) : impl_(new Impl) {
     impl_->config = config;
     impl_->windir = config.windir.empty() ? make_temp_dir("windir") : config.windir;
+    if (config.windir.empty()) impl_->madeDirs.push_back(impl_->windir);
     impl_->cwd = config.cwd.empty() ? make_temp_dir("cwd") : config.cwd;
+    if (config.cwd.empty()) impl_->madeDirs.push_back(impl_->cwd);
     mkdir(impl_->windir.c_str(), 0777);
     mkdir(impl_->cwd.c_str(), 0777);
     char here[4096];
@@ -181,6 +185,13 @@ Session::~Session() {
     tavik::records().winExec = nullptr;
     if (!impl_->oldCwd.empty() && chdir(impl_->oldCwd.c_str()) != 0) {
     }
+    // The temporary directories go with the session, unless asked to stay
+    // for a look after the run.
+    if (!std::getenv("TAVIK_KEEP_TEST_DIRS"))
+        for (const std::string& dir : impl_->madeDirs) {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
     delete impl_;
 }
 

@@ -114,6 +114,7 @@ TEST_P(OneSliderDialog, DefaultWritesTheDefaultAndKeepsThePassword) {
 TEST_P(OneSliderDialog, PasswordEnableIsSavedOnlyByOk) {
     HWND dialog = Open({"Slide1=4"});
     s.clickControl(dialog, saver().passwordEnable);
+    s.idle(1);
     EXPECT_EQ(s.control(dialog, saver().passwordEnable)->check, 1);
     EXPECT_TRUE(s.control(dialog, saver().change)->enabled);
     Press(dialog, IDOK);
@@ -124,6 +125,7 @@ TEST_P(OneSliderDialog, PasswordEnableIsSavedOnlyByOk) {
 TEST_P(OneSliderDialog, HelpLeavesTheDialogOpen) {
     HWND dialog = Open();
     s.clickControl(dialog, 600);
+    s.idle(1);
     ASSERT_EQ(s.helpCalls().size(), 1u);
     EXPECT_EQ(s.helpCalls()[0].file, "cardel.hlp");
     EXPECT_TRUE(s.running());

@@ -212,6 +212,7 @@ TEST_F(Windows, ErasingWithoutABrushLeavesTheScreenAlone) {
     FillRect(dc, &r, red);
     ReleaseDC(w, dc);
     DeleteObject(red);
+    recorder::log().clear();
     InvalidateRect(w, nullptr, TRUE);
     UpdateWindow(w);
     EXPECT_EQ(session.pixel(50, 50), RGB(255, 0, 0));

@@ -161,6 +161,29 @@ TEST_F(GdiTest, ScreenPixelsChangeWithTheSystemEntriesTheyUse) {
     EXPECT_TRUE(DeleteObject(b));
 }
 
+TEST_F(GdiTest, EveryChangeOfTheSystemPaletteBumpsTheFrame) {
+    // Through a window DC and through a memory DC alike: the screen's pixels
+    // change colour with the entries, so the display must be presented again.
+    HDC screen = GetDC(0);
+    HDC mem = CreateCompatibleDC(screen);
+    HPALETTE a = ramp_palette(50), b = ramp_palette(50, 100);
+    struct Step {
+        HDC dc;
+        HPALETTE pal;
+    };
+    for (const Step& step : {Step{screen, a}, Step{mem, b}, Step{screen, a}}) {
+        SelectPalette(step.dc, step.pal, FALSE);
+        uint64_t before = tavik::display().frame;
+        EXPECT_GT(RealizePalette(step.dc), 0u);
+        EXPECT_GT(tavik::display().frame, before);
+    }
+    uint64_t before = tavik::display().frame;
+    tavik::gdi_reset();   // back to the static colours alone
+    EXPECT_GT(tavik::display().frame, before);
+    DeleteDC(mem);
+    ReleaseDC(0, screen);
+}
+
 TEST_F(GdiTest, InvertingPaletteIndicesGivesTheComplement) {
     HDC dc = GetDC(0);
     RECT r{0, 0, 4, 4};

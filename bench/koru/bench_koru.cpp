@@ -1,0 +1,106 @@
+// koru.scr's cost: one whole picture at 1280 x 1024 with Detail High, for three
+// families from fixed clocks. Besides the time it reports the engine calls
+// per screen pixel and the renderer's own share of the time: the picture's
+// time less the time of the same engine calls made on their own.
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+#include <vector>
+#include "savers/fractalset/dynamic.h"
+#include "savers/fractalset/dynamic_program.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+const int Width = 1280, Height = 1024;
+const int32_t PictureSeconds = 3000000;
+
+struct Point {
+    double x, y;
+};
+
+std::vector<Point> Recorded;
+FractalRoutineProc RealRoutine;
+
+int16_t RecordingRoutine(FractalRecord* record) {
+    Recorded.push_back({record->x, record->y});
+    return RealRoutine(record);
+}
+
+// One picture from its start to its end, the saver paused in its idle loop.
+void DrawPicture(harness::Session& s) {
+    s.setSeconds(PictureSeconds);
+    HDC dc = GetDC(Shell.SaverWindow);
+    StartDynamicPicture(dc);
+    ReleaseDC(Shell.SaverWindow, dc);
+    while (Dynamic.Renderer.BlockSize != 0)
+        DrawDynamicRow(Shell.SaverWindow);
+}
+
+void WholePicture(benchmark::State& state, int fractal) {
+    harness::Config config;
+    config.width = Width;
+    config.height = Height;
+    config.startSeconds = PictureSeconds;
+    harness::Session s(config);
+    s.writeFile("FRACTAL.INI", "[Quorvane Screen Saver.Korua]\r\nDetail=3\r\nPalette=1\r\nIndex=0\r\nInvert=0\r\n"
+                               "Fractal=" + std::to_string(fractal) + "\r\n");
+    s.start(DynamicProgram, "s");
+
+    // The engine calls of the picture, recorded once; the record as the set-up left it.
+    const int ordinal = RoutineOrdinal(Dynamic.Record.fractal_type);
+    FractalRoutineProc* bound = &Dynamic.Engine.Routines[ordinal];
+    RealRoutine = *bound;
+    *bound = RecordingRoutine;
+    Recorded.clear();
+    DrawPicture(s);
+    *bound = RealRoutine;
+    s.setSeconds(PictureSeconds);
+    HDC dc = GetDC(Shell.SaverWindow);
+    StartDynamicPicture(dc);
+    ReleaseDC(Shell.SaverWindow, dc);
+    const FractalRecord setUp = Dynamic.Record;
+
+    double pictureSeconds = 0, engineSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        DrawPicture(s);
+        auto t1 = std::chrono::steady_clock::now();
+        pictureSeconds += std::chrono::duration<double>(t1 - t0).count();
+
+        state.PauseTiming();
+        FractalRecord record = setUp;
+        int16_t sink = 0;
+        auto e0 = std::chrono::steady_clock::now();
+        for (const Point& p : Recorded) {
+            record.x = p.x;
+            record.y = p.y;
+            sink = static_cast<int16_t>(sink ^ RealRoutine(&record));
+        }
+        auto e1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(sink);
+        engineSeconds += std::chrono::duration<double>(e1 - e0).count();
+        state.ResumeTiming();
+    }
+    state.counters["calls_per_pixel"] = static_cast<double>(Recorded.size()) / (Width * Height);
+    state.counters["engine_ms"] = 1000.0 * engineSeconds / state.iterations();
+    state.counters["renderer_share_pct"] = 100.0 * (pictureSeconds - engineSeconds) / pictureSeconds;
+}
+
+void BM_Picture1280x1024_Korua(benchmark::State& state) {
+    WholePicture(state, 1);
+}
+void BM_Picture1280x1024_Cosz(benchmark::State& state) {
+    WholePicture(state, 2);
+}
+void BM_Picture1280x1024_Mandel(benchmark::State& state) {
+    WholePicture(state, 7);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Picture1280x1024_Korua)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Picture1280x1024_Cosz)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Picture1280x1024_Mandel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,4 @@
+// Printing the readme.
+#include "setup/setup.h"
+
+int16_t PrintTextFile(HWND) { return 0; }
