@@ -37,11 +37,12 @@ void DrawPicture(harness::Session& s) {
         DrawDynamicRow(Shell.SaverWindow);
 }
 
-void WholePicture(benchmark::State& state, int fractal) {
+void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
     harness::Config config;
     config.width = Width;
     config.height = Height;
     config.startSeconds = PictureSeconds;
+    config.truecolour = truecolour;
     harness::Session s(config);
     s.writeFile("FRACTAL.INI", "[Quorvane Screen Saver.Korua]\r\nDetail=3\r\nPalette=1\r\nIndex=0\r\nInvert=0\r\n"
                                "Fractal=" + std::to_string(fractal) + "\r\n");
@@ -87,14 +88,24 @@ void WholePicture(benchmark::State& state, int fractal) {
     state.counters["renderer_share_pct"] = 100.0 * (pictureSeconds - engineSeconds) / pictureSeconds;
 }
 
+// The 8-bit palette display (the default), then the true-colour one.
 void BM_Picture1280x1024_Korua(benchmark::State& state) {
-    WholePicture(state, 1);
+    WholePicture(state, 1, false);
 }
 void BM_Picture1280x1024_Cosz(benchmark::State& state) {
-    WholePicture(state, 2);
+    WholePicture(state, 2, false);
 }
 void BM_Picture1280x1024_Mandel(benchmark::State& state) {
-    WholePicture(state, 7);
+    WholePicture(state, 7, false);
+}
+void BM_Picture1280x1024_Korua_Truecolour(benchmark::State& state) {
+    WholePicture(state, 1, true);
+}
+void BM_Picture1280x1024_Cosz_Truecolour(benchmark::State& state) {
+    WholePicture(state, 2, true);
+}
+void BM_Picture1280x1024_Mandel_Truecolour(benchmark::State& state) {
+    WholePicture(state, 7, true);
 }
 
 }  // namespace
@@ -102,5 +113,8 @@ void BM_Picture1280x1024_Mandel(benchmark::State& state) {
 BENCHMARK(BM_Picture1280x1024_Korua)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Picture1280x1024_Cosz)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Picture1280x1024_Mandel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Picture1280x1024_Korua_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Picture1280x1024_Cosz_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Picture1280x1024_Mandel_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -58,7 +58,7 @@ void platform_reset_program() {
     s.appActive = true;
     s.layoutGeneration++;
     core::input_reset();
-    for (int& n : faultCounts) n = 0;
+    // Faults are the test's set-up for the program about to start: they stay.
     Records& r = records();
     r.messageBoxes.clear();
     r.helpCalls.clear();

@@ -982,3 +982,5 @@ bool tavik::wm_dc_geometry(HWND hwnd, bool clientArea, POINT* origin, std::vecto
 }
 
 uint64_t tavik::wm_layout_generation() { return state().layoutGeneration; }
+
+const uint64_t* tavik::wm_layout_counter() { return &state().layoutGeneration; }

@@ -131,7 +131,9 @@ std::string read_file(const std::string& path) {
     return s.str();
 }
 
-bool write_atomically(const std::string& path, const std::string& content) {
+// `durable`: on the disk before the new file replaces the old (the groups
+// file); the menu files are made again from it and need not wait.
+bool write_atomically(const std::string& path, const std::string& content, bool durable = false) {
     std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -146,7 +148,7 @@ bool write_atomically(const std::string& path, const std::string& content) {
         }
         done += size_t(n);
     }
-    bool ok = ::fsync(fd) == 0;
+    bool ok = !durable || ::fdatasync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -472,7 +474,7 @@ public:
         std::string changed, removed;   // groups whose menus change
         if (!apply(*cmd, g, changed, removed))
             return no;
-        if (!write_atomically(path, format_groups(g)))
+        if (!write_atomically(path, format_groups(g), true))
             return no;
         tavik::MenuDirs dirs = menu_dirs();
         if (!removed.empty())

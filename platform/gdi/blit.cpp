@@ -62,6 +62,36 @@ void put_block(Dc& dd, const Surface& ds, int x, int y, int w, int h, const std:
     touched(ds);
 }
 
+// The block of source values a blit gathers, kept from call to call so a
+// blit allocates nothing once it has seen its size.
+std::vector<uint32_t>& block_buffer(size_t n) {
+    static std::vector<uint32_t> buffer;
+    buffer.assign(n, NoPixel);
+    return buffer;
+}
+
+bool same_pixels(const Surface& a, const Surface& b) {
+    return (a.p8 && a.p8 == b.p8) || (a.p32 && a.p32 == b.p32);
+}
+
+// A straight copy between two surfaces of one format through a single clip
+// rectangle: rows are copied whole. Source pixels outside the source surface
+// leave the destination as it is.
+void copy_rows(const Surface& ds, const RECT& part, const Surface& ss, int sx0, int sy0) {
+    int w = part.right - part.left;
+    for (int j = 0; j < part.bottom - part.top; ++j) {
+        int sy = sy0 + j;
+        if (sy < 0 || sy >= ss.height) continue;
+        int i0 = std::max(0, -sx0), i1 = std::min(w, ss.width - sx0);
+        if (i0 >= i1) continue;
+        size_t d = size_t(part.top + j) * ds.width + part.left + i0;
+        size_t s = size_t(sy) * ss.width + sx0 + i0;
+        if (ds.bpp == 32) std::memcpy(ds.p32 + d, ss.p32 + s, size_t(i1 - i0) * 4);
+        else std::memcpy(ds.p8 + d, ss.p8 + s, size_t(i1 - i0));
+    }
+    touched(ds);
+}
+
 bool target_pattern(Dc& dd, const Surface& ds, uint8_t code, uint32_t& pattern) {
     pattern = 0;
     if (uses_pattern(code)) brush_value(dd, ds, dd.s.brush, pattern);
@@ -181,7 +211,10 @@ bool decode_bmp(const unsigned char* data, size_t size, Bitmap& out) {
 using namespace tavik;
 using namespace tavik::gdi;
 
-BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
+namespace {
+
+// BitBlt of any size, mode and pair of formats.
+[[gnu::noinline]] BOOL blit_block(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
     uint8_t code = uint8_t(rop >> 16);
     if (!uses_source(code)) return PatBlt(dst, x, y, width, height, rop);
     Dc *dd, *sd;
@@ -196,9 +229,22 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
     uint32_t pattern;
     target_pattern(*dd, ds, code, pattern);
     int w = part.right - part.left, h = part.bottom - part.top;
-    // Read the whole source block first: source and destination may overlap.
-    std::vector<uint32_t> vals(size_t(w) * h, NoPixel);
     int sx0 = xSrc + sd->origin.x + (part.left - dx), sy0 = ySrc + sd->origin.y + (part.top - dy);
+    if (w == 1 && h == 1) {
+        // One pixel, as programs move them one by one.
+        if (sx0 < 0 || sx0 >= ss.width || sy0 < 0 || sy0 >= ss.height || !in_clip(*dd, part.left, part.top)) return TRUE;
+        uint32_t v = conv(get_px(ss, sx0, sy0));
+        if (code != 0xCC) v = rop3(code, pattern, v, get_px(ds, part.left, part.top)) & value_mask(ds.bpp);
+        put_px(ds, part.left, part.top, v);
+        touched(ds);
+        return TRUE;
+    }
+    if (code == 0xCC && ss.bpp == ds.bpp && dd->clip.size() == 1 && !same_pixels(ss, ds)) {
+        copy_rows(ds, part, ss, sx0, sy0);
+        return TRUE;
+    }
+    // Read the whole source block first: source and destination may overlap.
+    std::vector<uint32_t>& vals = block_buffer(size_t(w) * h);
     for (int j = 0; j < h; ++j) {
         int sy = sy0 + j;
         if (sy < 0 || sy >= ss.height) continue;
@@ -210,6 +256,27 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
     }
     put_block(*dd, ds, part.left, part.top, w, h, vals, code, pattern);
     return TRUE;
+}
+
+}  // namespace
+
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
+    if (width == 1 && height == 1 && rop == SRCCOPY) {
+        // One pixel copied as it is between surfaces of one format, as
+        // programs move them one by one.
+        Dc* dd = dc_ready(dst);
+        Dc* sd = dd ? dc_ready(src) : nullptr;
+        if (sd && dd->surface.bpp == sd->surface.bpp) {
+            const Surface &ds = dd->surface, &ss = sd->surface;
+            int dx = x + dd->origin.x, dy = y + dd->origin.y;
+            int sx = xSrc + sd->origin.x, sy = ySrc + sd->origin.y;
+            if (in_clip(*dd, dx, dy) && sx >= 0 && sx < ss.width && sy >= 0 && sy < ss.height)
+                put_px(ds, dx, dy, get_px(ss, sx, sy));
+            touched(ds);
+            return TRUE;
+        }
+    }
+    return blit_block(dst, x, y, width, height, src, xSrc, ySrc, rop);
 }
 
 BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int srcWidth,
@@ -241,7 +308,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc,
     uint32_t pattern;
     target_pattern(*dd, ds, code, pattern);
     int w = part.right - part.left, h = part.bottom - part.top;
-    std::vector<uint32_t> vals(size_t(w) * h, NoPixel);
+    std::vector<uint32_t>& vals = block_buffer(size_t(w) * h);
     int bx = xSrc + sd->origin.x, by = ySrc + sd->origin.y;
     for (int j = 0; j < h; ++j) {
         int dj = part.top - dy + j;

@@ -182,18 +182,16 @@ void remove_object(HGDIOBJ h) {
     if (objects().remove(h)) ++objectEpoch;
 }
 
-// Programs draw through one DC at a time, pixel by pixel: the last one found
-// is kept until any object goes.
-Dc* dc_of(HDC hdc) {
-    static HDC lastHandle = 0;
-    static Dc* lastDc = nullptr;
-    static uint64_t lastEpoch = 0;
-    if (hdc == lastHandle && lastEpoch == objectEpoch && hdc) return lastDc;
+DcCacheEntry dcCache[DcCacheSize];
+
+Dc* dc_lookup(HDC hdc) {
     Object* o = object(hdc, Kind::Dc);
-    lastHandle = hdc;
-    lastDc = o ? &o->dc : nullptr;
-    lastEpoch = objectEpoch;
-    return lastDc;
+    if (!o) return nullptr;   // misses are not kept: the handle may name a DC made later
+    DcCacheEntry& e = dcCache[hdc & (DcCacheSize - 1)];
+    e.handle = hdc;
+    e.epoch = objectEpoch;
+    e.dc = &o->dc;
+    return e.dc;
 }
 
 HGDIOBJ stock(int index) {
@@ -202,23 +200,23 @@ HGDIOBJ stock(int index) {
     return stockHandles[index];
 }
 
-bool clip_rect(RECT& out, const RECT& a, const RECT& b) {
-    out.left = std::max(a.left, b.left);
-    out.top = std::max(a.top, b.top);
-    out.right = std::min(a.right, b.right);
-    out.bottom = std::min(a.bottom, b.bottom);
-    if (out.left >= out.right || out.top >= out.bottom) {
-        out = RECT{0, 0, 0, 0};
-        return false;
-    }
+void invalidate_clip(Dc& dc) { dc.geometryValid = false; }
+
+// Keeps what dc_target found for the calls that follow.
+static bool keep_surface(Dc& dc, const Surface& surf, uint64_t layout) {
+    dc.surface = surf;
+    dc.surfaceValid = dc.kind == DcKind::Window || dc.kind == DcKind::Memory;
+    dc.surfaceObjectEpoch = objectEpoch;
+    dc.surfaceDisplayEpoch = displayEpoch;
+    dc.surfaceLayout = layout;
+    if (!dc.layoutCounter) dc.layoutCounter = wm_layout_counter();
     return true;
 }
 
-void invalidate_clip(Dc& dc) { dc.geometryValid = false; }
-
-bool dc_target(HDC hdc, Dc*& dc, Surface& surf) {
+bool dc_target_refresh(HDC hdc, Dc*& dc, Surface& surf) {
     dc = dc_of(hdc);
     if (!dc) return false;
+    dc->surfaceValid = false;
     if (dc->kind == DcKind::Memory) {
         Object* b = object(dc->s.bitmap, Kind::Bitmap);
         if (!b) return false;
@@ -234,7 +232,7 @@ bool dc_target(HDC hdc, Dc*& dc, Surface& surf) {
             compute_clip(*dc, {RECT{0, 0, bm.width, bm.height}});
             dc->geometryValid = true;
         }
-        return true;
+        return keep_surface(*dc, surf, 0);
     }
     ensure_display();
     Display& d = display();
@@ -251,7 +249,7 @@ bool dc_target(HDC hdc, Dc*& dc, Surface& surf) {
             compute_clip(*dc, {screen});
             dc->geometryValid = true;
         }
-        return true;
+        return keep_surface(*dc, surf, wm_layout_generation());
     }
     uint64_t gen = wm_layout_generation();
     if (!dc->geometryValid || gen != dc->generation) {
@@ -266,7 +264,7 @@ bool dc_target(HDC hdc, Dc*& dc, Surface& surf) {
         dc->generation = gen;
         dc->geometryValid = true;
     }
-    return true;
+    return keep_surface(*dc, surf, gen);
 }
 
 }  // namespace tavik::gdi

@@ -112,13 +112,14 @@ void desktop_reset() { desk = Desktop{}; }
 
 namespace tavik {
 
-namespace {
+namespace gdi {
 // Constant-initialised, so every room may reach it from its own static
 // initialisers, and reaching it costs no guard on the pixel paths.
 constinit Display theDisplay;
-}  // namespace
+uint64_t displayEpoch = 1;
+}  // namespace gdi
 
-Display& display() { return theDisplay; }
+Display& display() { return gdi::theDisplay; }
 
 void display_init(int width, int height, bool palette) {
     Display& d = display();
@@ -128,6 +129,7 @@ void display_init(int width, int height, bool palette) {
     size_t n = size_t(d.width) * d.height;
     d.indices.assign(palette ? n : 0, 0);
     d.pixels.assign(palette ? 0 : n, 0);
+    ++gdi::displayEpoch;   // the pixel storage is new: DCs find their surface again
     gdi::fill_static_colours();
     ++d.frame;
 }

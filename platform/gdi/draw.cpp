@@ -9,15 +9,6 @@ namespace tavik::gdi {
 
 namespace {
 
-inline bool in_clip(const Dc& dc, int x, int y) {
-    const RECT& b = dc.clipBounds;
-    if (x < b.left || y < b.top || x >= b.right || y >= b.bottom) return false;
-    if (dc.clip.size() == 1) return true;
-    for (const RECT& r : dc.clip)
-        if (x >= r.left && y >= r.top && x < r.right && y < r.bottom) return true;
-    return false;
-}
-
 // One pixel in logical coordinates with the pen's colour, through the clip.
 inline void plot(Dc& dc, const Surface& s, int x, int y, uint32_t v) {
     x += dc.origin.x;
@@ -111,9 +102,9 @@ using namespace tavik;
 using namespace tavik::gdi;
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
-    Dc* dc;
-    Surface s;
-    if (!dc_target(hdc, dc, s)) return CLR_INVALID;
+    Dc* dc = dc_ready(hdc);
+    if (!dc) return CLR_INVALID;
+    const Surface& s = dc->surface;
     x += dc->origin.x;
     y += dc->origin.y;
     if (!in_clip(*dc, x, y)) return CLR_INVALID;
@@ -124,9 +115,9 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
-    Dc* dc;
-    Surface s;
-    if (!dc_target(hdc, dc, s)) return CLR_INVALID;
+    Dc* dc = dc_ready(hdc);
+    if (!dc) return CLR_INVALID;
+    const Surface& s = dc->surface;
     x += dc->origin.x;
     y += dc->origin.y;
     if (!in_clip(*dc, x, y)) return CLR_INVALID;

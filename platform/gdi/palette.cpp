@@ -66,10 +66,16 @@ void fill_static_colours() {
 void palette_reset() { fill_static_colours(); }
 
 int nearest_static(COLORREF c) {
-    static COLORREF lastColour = CLR_INVALID;
-    static int lastIndex = 0;
+    // The static colours never change, so every answer may be kept; a
+    // program copying pixels one by one asks for a few colours in turn.
+    struct Kept {
+        COLORREF colour = CLR_INVALID;
+        int index = 0;
+    };
+    static Kept kept[1024];
     c &= 0xFFFFFF;
-    if (c == lastColour) return lastIndex;
+    Kept& k = kept[(c * 2654435761u) >> 22];
+    if (k.colour == c) return k.index;
     int best = 0, bestD = 1 << 30;
     for (int i = 0; i < 20; ++i) {
         int d = distance(c, staticColours[i]);
@@ -78,9 +84,9 @@ int nearest_static(COLORREF c) {
             best = i;
         }
     }
-    lastColour = c;
-    lastIndex = static_index(best);
-    return lastIndex;
+    k.colour = c;
+    k.index = static_index(best);
+    return k.index;
 }
 
 int nearest_entry(const Palette& p, COLORREF c) {
@@ -112,7 +118,7 @@ static int mono_of(COLORREF c) {
     return y >= 128 ? 1 : 0;
 }
 
-uint32_t physical(const Dc& dc, int bpp, COLORREF c) {
+uint32_t physical_lookup(const Dc& dc, int bpp, COLORREF c) {
     uint32_t flag = c >> 24;
     if (flag == 1) {
         Palette* p = dc_palette(dc);
@@ -133,12 +139,6 @@ uint32_t physical(const Dc& dc, int bpp, COLORREF c) {
         }
     }
     return uint32_t(nearest_static(c));
-}
-
-COLORREF shown(int bpp, uint32_t value) {
-    if (bpp == 32) return rgb_to_colorref(value);
-    if (bpp == 1) return value ? RGB(255, 255, 255) : RGB(0, 0, 0);
-    return entry_colour(display().system[value & 0xFF]);
 }
 
 uint32_t rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {

@@ -1,6 +1,7 @@
 // What the GDI room's files share: the object table, device contexts, drawing
 // surfaces, colour matching and the clip of a DC.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include "platform/core/handles.h"
@@ -74,6 +75,14 @@ struct Dc {
     HPALETTE paletteCached = 0;
     uint64_t paletteEpoch = 0;
     Palette* paletteData = nullptr;
+    // The surface dc_target found last, kept while the geometry is valid and
+    // no object has gone, the display was not set up anew and (window DCs)
+    // no window moved. Whatever replaces a bitmap's pixel storage bumps
+    // objectEpoch.
+    bool surfaceValid = false;
+    Surface surface;
+    uint64_t surfaceObjectEpoch = 0, surfaceDisplayEpoch = 0, surfaceLayout = 0;
+    const uint64_t* layoutCounter = nullptr;
 };
 
 enum class Kind { Brush, Pen, Font, Bitmap, Palette, Region, Dc };
@@ -96,17 +105,53 @@ using ObjectTable = HandleTable<std::unique_ptr<Object>>;
 ObjectTable& objects();
 Object* object(HGDIOBJ h);            // nullptr for 0 and stale handles
 Object* object(HGDIOBJ h, Kind kind); // and of that kind
-Dc* dc_of(HDC hdc);
 void remove_object(HGDIOBJ h);
 extern uint64_t objectEpoch;          // bumped whenever an object goes
 HGDIOBJ stock(int index);             // the stock object, made on first use
 
+extern Display theDisplay;            // what display() returns, reached without a call
+extern uint64_t displayEpoch;         // bumped whenever display_init sets the display up
+
+// DCs found by handle. Programs draw through a few DCs in turn, pixel by
+// pixel, so the ones found are kept in a small direct-mapped cache whose
+// entries hold while no object has gone.
+struct DcCacheEntry {
+    HDC handle = 0;
+    uint64_t epoch = 0;
+    Dc* dc = nullptr;
+};
+constexpr size_t DcCacheSize = 64;
+extern DcCacheEntry dcCache[DcCacheSize];
+Dc* dc_lookup(HDC hdc);               // through the table; fills the cache
+inline Dc* dc_of(HDC hdc) {
+    const DcCacheEntry& e = dcCache[hdc & (DcCacheSize - 1)];
+    if (e.handle == hdc && e.epoch == objectEpoch && hdc) return e.dc;
+    return dc_lookup(hdc);
+}
+
 // The surface and clip of a DC, brought up to date with the window layout.
 // False when the DC is stale or its bitmap is gone.
-bool dc_target(HDC hdc, Dc*& dc, Surface& surf);
+bool dc_target_refresh(HDC hdc, Dc*& dc, Surface& surf);
+// The DC with its surface (dc->surface) up to date; nullptr as dc_target fails.
+inline Dc* dc_ready(HDC hdc) {
+    Dc* dc = dc_of(hdc);
+    if (!dc) return nullptr;
+    if (dc->surfaceValid && dc->geometryValid && dc->surfaceObjectEpoch == objectEpoch &&
+        dc->surfaceDisplayEpoch == displayEpoch &&
+        (dc->kind == DcKind::Memory || (dc->layoutCounter && *dc->layoutCounter == dc->surfaceLayout)))
+        return dc;
+    Surface ignored;
+    return dc_target_refresh(hdc, dc, ignored) ? dc : nullptr;
+}
+inline bool dc_target(HDC hdc, Dc*& dc, Surface& surf) {
+    dc = dc_ready(hdc);
+    if (!dc) return false;
+    surf = dc->surface;
+    return true;
+}
 void invalidate_clip(Dc& dc);
 inline void touched(const Surface& s) {
-    if (s.screen) ++display().frame;
+    if (s.screen) ++theDisplay.frame;
 }
 
 // Colours.
@@ -120,8 +165,26 @@ inline COLORREF rgb_to_colorref(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >>
 int nearest_static(COLORREF c);          // system index
 int nearest_entry(const Palette& p, COLORREF c);
 Palette* dc_palette(const Dc& dc);       // selected logical palette (the default one when none)
-uint32_t physical(const Dc& dc, int bpp, COLORREF c);   // the value a pixel of that format gets for c
-COLORREF shown(int bpp, uint32_t value);                 // the colour such a pixel shows
+uint32_t physical_lookup(const Dc& dc, int bpp, COLORREF c);
+// The value a pixel of that format gets for c; a plain colour on a true
+// colour surface needs no lookup.
+// Nor does an index into the palette dc_palette found last, on a palette surface.
+inline uint32_t physical(const Dc& dc, int bpp, COLORREF c) {
+    uint32_t flag = c >> 24;
+    if (bpp == 32 && flag != 1) return colorref_to_rgb(c);
+    if (bpp == 8 && flag == 1 && dc.paletteData && dc.paletteCached == dc.s.palette && dc.paletteEpoch == objectEpoch) {
+        size_t i = c & 0xFFFF;
+        const Palette& p = *dc.paletteData;
+        if (i < p.entries.size() && i < p.map.size()) return p.map[i];
+    }
+    return physical_lookup(dc, bpp, c);
+}
+// The colour such a pixel shows.
+inline COLORREF shown(int bpp, uint32_t value) {
+    if (bpp == 32) return rgb_to_colorref(value);
+    if (bpp == 1) return value ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    return entry_colour(theDisplay.system[value & 0xFF]);
+}
 void palette_reset();
 void fill_static_colours();
 
@@ -139,6 +202,16 @@ inline void put_px(const Surface& s, int x, int y, uint32_t v) {
     if (s.bpp == 32) s.p32[i] = v;
     else s.p8[i] = uint8_t(v);
 }
+// Whether a surface point lies inside the DC's clip.
+inline bool in_clip(const Dc& dc, int x, int y) {
+    const RECT& b = dc.clipBounds;
+    if (x < b.left || y < b.top || x >= b.right || y >= b.bottom) return false;
+    if (dc.clip.size() == 1) return true;
+    for (const RECT& r : dc.clip)
+        if (x >= r.left && y >= r.top && x < r.right && y < r.bottom) return true;
+    return false;
+}
+
 // Fills a rectangle (surface coordinates, already clipped) with a rop.
 void fill_span_rect(const Surface& s, const RECT& r, uint32_t pattern, uint8_t rop);
 // Fills logical rectangle r of the DC through its clip with a brush colour.
@@ -147,7 +220,18 @@ void fill_logical(Dc& dc, const Surface& s, RECT r, uint32_t pattern, uint8_t ro
 // The pixel value of a brush for the surface; false for a null or stale brush.
 bool brush_value(Dc& dc, const Surface& s, HBRUSH brush, uint32_t& v);
 
-bool clip_rect(RECT& out, const RECT& a, const RECT& b);
+// The intersection of a and b; false (and an empty out) when they do not meet.
+inline bool clip_rect(RECT& out, const RECT& a, const RECT& b) {
+    out.left = std::max(a.left, b.left);
+    out.top = std::max(a.top, b.top);
+    out.right = std::min(a.right, b.right);
+    out.bottom = std::min(a.bottom, b.bottom);
+    if (out.left >= out.right || out.top >= out.bottom) {
+        out = RECT{0, 0, 0, 0};
+        return false;
+    }
+    return true;
+}
 
 // Text (text.cpp).
 void text_reset();

@@ -108,6 +108,7 @@ bool region_rect(HRGN rgn, RECT* out);                     // bounding rectangle
 // hwnd 0: the whole screen. Returns false for a stale handle.
 bool wm_dc_geometry(HWND hwnd, bool clientArea, POINT* origin, std::vector<RECT>* visible);
 uint64_t wm_layout_generation();   // changes whenever any window moves, shows, hides or changes z-order
+const uint64_t* wm_layout_counter();   // the counter itself, for checks on every drawing call
 
 // ---- dialogs: the control classes and the dialog manager's state ----
 void dialogs_register_classes();   // BUTTON, EDIT, STATIC, LISTBOX, SCROLLBAR as system classes (hInstance 0)

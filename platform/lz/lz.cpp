@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 #include "platform/internal/layer.h"
 
 namespace {
@@ -74,7 +75,17 @@ struct Channel {
     LONG base = 0;          // file offset that the library sees as 0
     LONG written = 0;       // output: bytes written
     bool output = false;
+    std::vector<char> pending;   // output not yet written: the library writes byte by byte
 };
+
+bool flush(Channel& c) {
+    if (c.pending.empty())
+        return true;
+    LONG n = _hwrite(c.file, c.pending.data(), LONG(c.pending.size()));
+    bool ok = n == LONG(c.pending.size());
+    c.pending.clear();
+    return ok;
+}
 
 struct mspack_file* ch_open(struct mspack_system*, const char* name, int mode) {
     Channel* c = reinterpret_cast<Channel*>(const_cast<char*>(name));
@@ -101,12 +112,11 @@ int ch_write(struct mspack_file* f, void* buffer, int bytes) {
     Channel* c = reinterpret_cast<Channel*>(f);
     if (bytes < 0)
         return -1;
-    if (bytes == 0)
-        return 0;   // a zero-length _hwrite would cut the file
-    LONG n = _hwrite(c->file, buffer, bytes);
-    if (n != bytes)
+    const char* p = static_cast<const char*>(buffer);
+    c->pending.insert(c->pending.end(), p, p + bytes);
+    if (c->pending.size() >= 65536 && !flush(*c))
         return -1;
-    c->written += n;
+    c->written += bytes;
     return bytes;
 }
 
@@ -178,6 +188,8 @@ LONG expand(HFILE source, const Source& s, HFILE destination) {
         result = lz_error(d->last_error(d));
     } else {
         int err = d->extract(d, h, reinterpret_cast<const char*>(&out));
+        if (err == MSPACK_ERR_OK && !flush(out))
+            err = MSPACK_ERR_WRITE;
         if (err != MSPACK_ERR_OK)
             result = lz_error(err);
         else if (out.written != LONG(h->length))

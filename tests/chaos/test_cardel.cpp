@@ -2,7 +2,6 @@
 // colour and view drawn from the ticks, the coefficients from the clock, the
 // first points, the orbit restarts, the picture end, the pacing and
 // hand-edited settings.
-#include <cmath>
 #include <limits>
 #include "savers/plotting/cardel/quibbet.h"
 #include "tests/chaos/plot_test.h"
@@ -112,6 +111,10 @@ struct Sliders {
 // Hand-edited values outside the sliders' ranges would drive the orbit to
 // infinity within a few dozen points; they are brought into the ranges, and
 // every step returns and every picture ends.
+void PrintTo(const Sliders& sliders, std::ostream* out) {
+    *out << sliders.key;
+}
+
 class QuibbetHandEdited : public ::testing::TestWithParam<Sliders> {};
 
 TEST_P(QuibbetHandEdited, StepsReturnAndThePictureEnds) {
@@ -139,6 +142,10 @@ struct Orbit {
     const char* name;
     float x, y;
 };
+
+void PrintTo(const Orbit& orbit, std::ostream* out) {
+    *out << orbit.name;
+}
 
 class QuibbetOffScreen : public ::testing::TestWithParam<Orbit> {};
 

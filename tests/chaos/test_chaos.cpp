@@ -54,6 +54,10 @@ struct PictureLength {
     int steps;
 };
 
+void PrintTo(const PictureLength& length, std::ostream* out) {
+    *out << length.key;
+}
+
 // Hand-edited Densities that would give 0 or fewer steps (a picture without
 // end) are brought into the slider's range; the others keep their length.
 class ChaosPictureLength : public ::testing::TestWithParam<PictureLength> {};
@@ -84,6 +88,10 @@ struct Bound {
     const char* key;
     int bound;
 };
+
+void PrintTo(const Bound& bound, std::ostream* out) {
+    *out << bound.key;
+}
 
 // An escape bound below 0 would reject every point and the step would never
 // return; such hand-edited Spatiations are brought into the slider's range.

@@ -14,18 +14,22 @@ const char Section[] = "Quorvane Screen Saver.MOIRE";
 constexpr int Width = 640, Height = 480;
 constexpr int CentreX = Width / 2, CentreY = Height / 2;
 
-// The table index of screen pixel (x, y) after the first (outward) pass, with
+// The colour of screen pixel (x, y) after the first (outward) pass, with
 // increment d: the pixel belongs to the frame r = the smaller of its distances
 // from the centre, at place j = the larger one; A = d (r + 1) and
 // B = (A << D) + d (j - r), all modulo 2^32. q = A*A + B*B read as signed, then
 // shifted right by P; the band keeps the sign of q; the index is a byte.
-uint8_t ExpectedIndex(int x, int y, int p, int dShift, int16_t offset, int32_t d = 1) {
+// The pass paints frames 0 to 239, so row 0 stays black where it belongs to
+// frame 240.
+COLORREF Expected(int x, int y, int p, int dShift, int16_t offset, int32_t d = 1) {
     const int dx = std::abs(x - CentreX), dy = std::abs(y - CentreY);
     const uint32_t r = std::min(dx, dy), j = std::max(dx, dy);
+    if (r >= CentreY)
+        return RGB(0, 0, 0);
     const uint32_t a = static_cast<uint32_t>(d) * (r + 1);
     const uint32_t b = (a << dShift) + static_cast<uint32_t>(d) * (j - r);
     const int32_t q = static_cast<int32_t>(a * a + b * b) >> p;
-    return static_cast<uint8_t>(q % 32 + offset);
+    return Moire.MoireColourTable[static_cast<uint8_t>(q % 32 + offset)];
 }
 
 bool NegativeSum(int x, int y, int dShift) {
@@ -82,7 +86,7 @@ TEST(MoirePass, FirstPassPaintsTheRingsOfTheFormula) {
     int wrong = 0;
     for (int y = 0; y < Height; y++)
         for (int x = 0; x < Width; x++)
-            wrong += s.pixel(x, y) != Moire.MoireColourTable[ExpectedIndex(x, y, 10, 0, 16)];
+            wrong += s.pixel(x, y) != Expected(x, y, 10, 0, 16);
     EXPECT_EQ(wrong, 0);
 
     // The inward pass starts at frame 240 with A = d = 2.
@@ -102,7 +106,7 @@ TEST(MoirePass, WrappedSumsGiveNegativeBands) {
     int wrong = 0, negative = 0;
     for (int y = 0; y < Height; y++)
         for (int x = 0; x < Width; x++) {
-            wrong += s.pixel(x, y) != Moire.MoireColourTable[ExpectedIndex(x, y, 1, 10, 16)];
+            wrong += s.pixel(x, y) != Expected(x, y, 1, 10, 16);
             negative += NegativeSum(x, y, 10);
         }
     EXPECT_EQ(wrong, 0);
@@ -135,18 +139,20 @@ TEST(MoirePass, WmUserClearsAndRenewsColoursOnly) {
 
     s.idle(140);  // the rest of the first pass: frames 100 to 239
     EXPECT_EQ(Moire.MoireDirection, 0);
-    int wrong = 0, blackInside = 0;
+    int wrong = 0, inside = 0, blackInside = 0;
     for (int y = 0; y < Height; y++)
         for (int x = 0; x < Width; x++) {
             const int r = std::min(std::abs(x - CentreX), std::abs(y - CentreY));
             const COLORREF shown = s.pixel(x, y);
-            if (r < 100)
+            if (r < 100) {
+                inside += 1;
                 blackInside += shown == RGB(0, 0, 0);
+            }
             else
-                wrong += shown != Moire.MoireColourTable[ExpectedIndex(x, y, 10, 0, 16)];
+                wrong += shown != Expected(x, y, 10, 0, 16);
         }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(blackInside, 200 * 200);  // the frames done before stay black
+    EXPECT_EQ(blackInside, inside);  // the frames done before stay black
 }
 
 // On a palette display the 256 table colours become a logical palette, and
@@ -165,7 +171,7 @@ TEST(MoireColours, PaletteDisplayShowsTheTableColours) {
     int wrong = 0;
     for (int y = 0; y < Height; y += 7)
         for (int x = 0; x < Width; x += 3)
-            wrong += s.pixel(x, y) != Moire.MoireColourTable[ExpectedIndex(x, y, 10, 0, 16)];
+            wrong += s.pixel(x, y) != Expected(x, y, 10, 0, 16);
     EXPECT_EQ(wrong, 0);
 
     // WM_USER makes a new palette for the renewed colours.
@@ -184,6 +190,10 @@ struct Shifts {
 // Hand-edited values outside the sliders' ranges would be shift counts
 // outside 0..31; they are brought into the ranges. Run in the sanitizer
 // build, a wrong shift count stops the test.
+void PrintTo(const Shifts& shifts, std::ostream* out) {
+    *out << shifts.key;
+}
+
 class MoireHandEdited : public ::testing::TestWithParam<Shifts> {};
 
 TEST_P(MoireHandEdited, ShiftsStayInTheSliderRanges) {
@@ -197,7 +207,7 @@ TEST_P(MoireHandEdited, ShiftsStayInTheSliderRanges) {
     int wrong = 0;
     for (int y = 0; y < Height; y += 5)
         for (int x = 0; x < Width; x += 3)
-            wrong += s.pixel(x, y) != Moire.MoireColourTable[ExpectedIndex(x, y, GetParam().p, GetParam().d, 16)];
+            wrong += s.pixel(x, y) != Expected(x, y, GetParam().p, GetParam().d, 16);
     EXPECT_EQ(wrong, 0);
     s.idle(240);  // and the inward pass
     EXPECT_EQ(Moire.MoireIncrement, 3);

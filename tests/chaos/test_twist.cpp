@@ -64,6 +64,10 @@ struct Limits {
     int bound;
 };
 
+void PrintTo(const Limits& limits, std::ostream* out) {
+    *out << limits.key;
+}
+
 // Hand-edited values that would make a step or a picture endless are brought
 // into the sliders' ranges; every step returns and every picture ends.
 class TwistHandEdited : public ::testing::TestWithParam<Limits> {};

@@ -18,15 +18,19 @@ struct Saver {
     const char* section;
     int minimum1;
     int default1, default2;
-    int passwordEnable;
+    int passwordEnable, change;
 };
 
 const Saver Savers[] = {
-    {"Chaos", &ChaosProgram, "Tavik Chaos", "Quorvane Screen Saver.Chaos", 0, 0, 5, 1030},
-    {"Twist", &TwistProgram, "Tavik Twist", "Quorvane Screen Saver.Twist", 0, 0, 5, 701},
-    {"Quibbet", &QuibbetProgram, "Tavik Quibbetman", "Quorvane Screen Saver.Quibbet", 0, 0, 0, 1030},
-    {"Moire", &MoireProgram, "Tavik Moire", "Quorvane Screen Saver.MOIRE", 1, 10, 0, 1030},
+    {"Chaos", &ChaosProgram, "Tavik Chaos", "Quorvane Screen Saver.Chaos", 0, 0, 5, 1030, 1100},
+    {"Twist", &TwistProgram, "Tavik Twist", "Quorvane Screen Saver.Twist", 0, 0, 5, 701, 702},
+    {"Quibbet", &QuibbetProgram, "Tavik Quibbetman", "Quorvane Screen Saver.Quibbet", 0, 0, 0, 1030, 1100},
+    {"Moire", &MoireProgram, "Tavik Moire", "Quorvane Screen Saver.MOIRE", 1, 10, 0, 1030, 1100},
 };
+
+void PrintTo(const Saver& saver, std::ostream* out) {
+    *out << saver.name;
+}
 
 class TwoSliderDialog : public ::testing::TestWithParam<Saver> {
 protected:
@@ -115,6 +119,36 @@ TEST_P(TwoSliderDialog, DefaultWritesTheDefaultsAndKeepsPassOn) {
     EXPECT_EQ(ini["Slide1"], std::to_string(GetParam().default1));
     EXPECT_EQ(ini["Slide2"], std::to_string(GetParam().default2));
     EXPECT_EQ(ini["PassOn"], "1");
+}
+
+// An accepted password change writes both sliders as they stand at that
+// moment with the password keys; a CANCEL afterwards keeps that.
+TEST_P(TwoSliderDialog, CancelAfterAPasswordChangeKeepsWhatItSaved) {
+    HWND dialog = Open({"Slide1=3", "Slide2=8"});
+    Scroll(dialog, 300, SB_LINEDOWN);
+    Scroll(dialog, 400, SB_PAGEUP);
+    s.clickControl(dialog, GetParam().passwordEnable);
+    s.idle(2);
+    s.clickControl(dialog, GetParam().change);
+    s.idle(2);
+    auto change = s.findWindow("Change Password");
+    ASSERT_TRUE(change.has_value());
+    for (int edit : {IDC_NEW_EDIT, IDC_RETYPE_EDIT}) {
+        s.clickControl(change->hwnd, edit);
+        s.type("Open Sesame");
+        s.idle(1);
+    }
+    s.key(VK_RETURN);
+    s.idle(3);
+    ASSERT_FALSE(s.findWindow("Change Password").has_value());
+    Scroll(dialog, 300, SB_LINEDOWN);  // after the change: not saved
+    Press(dialog, IDCANCEL);
+    Ini ini = ReadSettings(s, GetParam().section);
+    EXPECT_EQ(ini["Slide1"], "4");
+    EXPECT_EQ(ini["Slide2"], "6");
+    EXPECT_EQ(ini["PassOn"], "1");
+    EXPECT_FALSE(ini["Pass2"].empty());
+    EXPECT_EQ(s.readFile("FRACTAL.INI").find("Sesame"), std::string::npos);
 }
 
 // Hand-edited values show at the nearer end of the bars; OK saves them so.

@@ -159,6 +159,7 @@ Session::Session(Config config) : impl_(new Impl) {
     if (getcwd(here, sizeof here)) impl_->oldCwd = here;
     if (chdir(impl_->cwd.c_str()) != 0) throw std::runtime_error("cannot enter " + impl_->cwd);
 
+    for (int f = 0; f < static_cast<int>(tavik::Fault::Count); ++f) tavik::fault_set(static_cast<tavik::Fault>(f), 0);
     tavik::Settings& s = tavik::settings();
     s = tavik::Settings{};
     s.windir = impl_->windir;

@@ -150,8 +150,10 @@ TEST(Launcher, WindowsDirectoryTooLongForTheCommandLineStartsNothing) {
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(session.messageBoxes().size(), 1u);
     EXPECT_EQ(session.messageBoxes()[0].caption, "Error");
-    // The same directory still fits a shorter name without " s"... and a setup of Chaos.
-    for (int i = 0; i < 8; ++i) session.key(VK_UP);
+    // The same directory still fits a shorter line: SETUP of Chaos, the first row.
+    auto list = session.control(play->hwnd, IDC_SAVER_LIST);
+    ASSERT_TRUE(list);
+    session.click(list->rect.left + 10, list->rect.top + 6);
     session.idle(2);
     session.clickControl(play->hwnd, IDC_SETUP);
     session.idle(3);

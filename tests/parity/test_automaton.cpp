@@ -287,3 +287,39 @@ TEST(SeedPicture, MissingBitmapShowsTheBoxAndTheSaverGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prompt's Cancel restarts the automaton: the cells are cleared and the
+// seed picture is drawn even with a threshold; the saved image is not read
+// again, and the brain and colours stay those of the first start.
+TEST(Restart, CancelledPromptStartsAgainFromASeedPicture) {
+    harness::Session s(Screen(W, H));
+    Cells cells = DeadCells(W, H);
+    for (int c = 0; c < W; c += 2)
+        cells[5][c] = 1;
+    s.writeFile("PARITY.DAT", CellFile(cells));
+    StartSaver(s, {"Check1=1", "Slide1=200", "Slide2=2", "Slide3=1", "PassOn=1"});
+    ASSERT_FALSE(Parity.ScanPending);
+    const RGBQUAD firstColour = Parity.CellColours[1];
+    s.idle(20);
+    s.key(VK_SPACE);
+    s.idle(1);
+    HWND prompt = 0;
+    for (const auto& w : s.windows())
+        if (w.caption != Section)
+            prompt = w.hwnd;
+    ASSERT_NE(prompt, static_cast<HWND>(0));
+    s.clickControl(prompt, IDC_PROMPT_CANCEL);
+    s.idle(1);
+    EXPECT_TRUE(Parity.ScanPending);
+    EXPECT_LE(Parity.ActiveRow, 1);
+    EXPECT_EQ(Cell(5, 0), 0);
+    EXPECT_EQ(Parity.BrainRule, 0xE220080Eu);
+    EXPECT_EQ(Parity.CellColours[1].rgbRed, firstColour.rgbRed);
+    // The negated Squares picture at (160, 80): its field is white.
+    EXPECT_EQ(s.pixel(479, 399), RGB(255, 255, 255));
+    EXPECT_TRUE(s.running());
+}
+
+}  // namespace

@@ -249,3 +249,38 @@ TEST_F(GdiTest, PaletteModeLoadBitmapShowsTheNearestStaticColour) {
     EXPECT_EQ(GetPixel(m.dc, 0, 0), RGB(255, 0, 0));
     SelectObject(m.dc, old);
 }
+
+// Single pixels and straight row copies, through clips and from sources that
+// end before the block does: what lies outside stays as it was.
+TEST_P(GdiModeTest, PixelAndRowCopiesKeepToTheClipAndTheSource) {
+    MemDc src(4, 3, false), dst(8, 4, false);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) SetPixel(src.dc, x, y, x == y ? White : RGB(255, 0, 0));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    RECT all{0, 0, 8, 4};
+    FillRect(dst.dc, &all, blue);
+    DeleteObject(blue);
+    const COLORREF Blue = RGB(0, 0, 255), Red = RGB(255, 0, 0);
+
+    // One pixel: inside, from outside the source, and outside the clip.
+    BitBlt(dst.dc, 0, 0, 1, 1, src.dc, 1, 1, SRCCOPY);
+    EXPECT_EQ(GetPixel(dst.dc, 0, 0), White);
+    BitBlt(dst.dc, 1, 0, 1, 1, src.dc, 4, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(dst.dc, 1, 0), Blue);
+    // Rows: the block runs two columns past the source's right edge.
+    BitBlt(dst.dc, 2, 1, 6, 2, src.dc, 0, 0, SRCCOPY);
+    std::vector<COLORREF> row1, want1{White, Red, Red, Red, Blue, Blue};
+    for (int x = 2; x < 8; ++x) row1.push_back(GetPixel(dst.dc, x, 1));
+    EXPECT_EQ(row1, want1);
+    EXPECT_EQ(GetPixel(dst.dc, 3, 2), White);
+
+    int saved = SaveDC(dst.dc);
+    IntersectClipRect(dst.dc, 0, 3, 2, 4);
+    BitBlt(dst.dc, 2, 3, 1, 1, src.dc, 0, 0, SRCCOPY);   // outside the clip
+    EXPECT_EQ(GetPixel(dst.dc, 2, 3), CLR_INVALID);
+    BitBlt(dst.dc, 0, 3, 4, 1, src.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(GetPixel(dst.dc, 0, 3), White);
+    EXPECT_EQ(GetPixel(dst.dc, 1, 3), Red);
+    RestoreDC(dst.dc, saved);
+    EXPECT_EQ(GetPixel(dst.dc, 2, 3), Blue);
+}

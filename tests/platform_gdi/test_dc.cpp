@@ -214,3 +214,55 @@ TEST_F(GdiTest, ShapesUseThePenAndBrush) {
     EXPECT_EQ(tavik::display_rgb(10, 45), 0u);      // the end point is not drawn
     ReleaseDC(0, dc);
 }
+
+// A DC keeps what it found about its window and surface between calls; each
+// of these changes must reach the very next call through the same DC.
+TEST_F(GdiTest, AKeptDcFollowsMovesCoveringWindowsAndANewDisplay) {
+    HWND w = popup(0, 0, 20, 20);
+    HDC dc = GetDC(w);
+    ASSERT_NE(SetPixel(dc, 1, 1, RGB(255, 0, 0)), CLR_INVALID);
+    EXPECT_EQ(tavik::display_rgb(1, 1), 0xFF0000u);
+    MoveWindow(w, 30, 10, 20, 20, FALSE);
+    ASSERT_NE(SetPixel(dc, 1, 1, RGB(0, 0, 255)), CLR_INVALID);
+    EXPECT_EQ(tavik::display_rgb(31, 11), 0x0000FFu);
+    HWND cover = popup(30, 10, 5, 5);
+    EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);
+    EXPECT_EQ(SetPixel(dc, 1, 1, RGB(0, 255, 0)), CLR_INVALID);
+    DestroyWindow(cover);
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 255));
+
+    // The display set up anew, smaller: the DC draws on the new pixels only.
+    HDC screen = GetDC(0);
+    EXPECT_NE(SetPixel(screen, 60, 40, RGB(255, 255, 255)), CLR_INVALID);
+    tavik::display_init(32, 24, true);
+    EXPECT_EQ(SetPixel(screen, 60, 40, RGB(255, 255, 255)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(screen, 31, 23), RGB(0, 0, 0));
+    EXPECT_NE(SetPixel(screen, 31, 23, RGB(255, 255, 255)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(screen, 31, 23), RGB(255, 255, 255));
+    ReleaseDC(0, screen);
+    ReleaseDC(w, dc);
+}
+
+TEST_F(GdiTest, AKeptMemoryDcDrawsIntoTheBitmapSelectedNow) {
+    HDC screen = GetDC(0);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP big = CreateCompatibleBitmap(screen, 10, 10), small = CreateCompatibleBitmap(screen, 2, 2);
+    HGDIOBJ old = SelectObject(mem, big);
+    ASSERT_NE(SetPixel(mem, 8, 8, RGB(255, 0, 0)), CLR_INVALID);
+    SelectObject(mem, small);
+    EXPECT_EQ(SetPixel(mem, 8, 8, RGB(255, 0, 0)), CLR_INVALID);
+    EXPECT_EQ(GetPixel(mem, 1, 1), RGB(0, 0, 0));
+    SelectObject(mem, big);
+    EXPECT_EQ(GetPixel(mem, 8, 8), RGB(255, 0, 0));
+    SelectObject(mem, old);
+    DeleteObject(big);
+    DeleteObject(small);
+    // A DC made after others went, in a reused place, is found as itself.
+    HDC again = CreateCompatibleDC(screen);
+    EXPECT_EQ(GetPixel(again, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(mem, 0, 0), RGB(0, 0, 0));
+    DeleteDC(mem);
+    EXPECT_EQ(GetPixel(mem, 0, 0), CLR_INVALID);
+    DeleteDC(again);
+    ReleaseDC(0, screen);
+}

@@ -68,10 +68,17 @@ protected:
     std::string root, windir, cwd;
 };
 
+// Text of words drawn from a small list: it compresses, but not to nothing.
 std::string sample_text(size_t bytes) {
+    static const char* words[] = {"fractal", "orbit", "saver", "chaos", "ring", "moire", "cell",
+                                  "turmite", "palette", "window", "dialog", "screen", "12", "7"};
     std::string s;
-    for (size_t i = 0; s.size() < bytes; ++i)
-        s += "line " + std::to_string(i % 97) + " of the sample, repeated to compress well\r\n";
+    uint32_t seed = 12345;
+    while (s.size() < bytes) {
+        seed = seed * 1103515245u + 12345u;
+        s += words[(seed >> 16) % std::size(words)];
+        s += (seed >> 8) % 9 == 0 ? "\r\n" : " ";
+    }
     s.resize(bytes);
     return s;
 }
@@ -137,7 +144,7 @@ TEST_F(LzTest, ExpandsOverAnExistingLongerFile) {
 TEST_F(LzTest, DamagedCompressedFilesAreRefused) {
     std::string text = sample_text(5000);
     std::string good = compress("good.txt", text);
-    ASSERT_GT(good.size(), 3000u);
+    ASSERT_GT(good.size(), 1000u);
     ASSERT_EQ(good.substr(0, 4), "SZDD");
 
     struct Case { const char* name; std::string bytes; LONG openResult; LONG copyResult; };
@@ -149,7 +156,7 @@ TEST_F(LzTest, DamagedCompressedFilesAreRefused) {
     ASSERT_EQ(uint8_t(flipped[14]), 0xFF);
     flipped[14] = 0;
     const Case cases[] = {
-        {"cut.txt_", good.substr(0, 3000), 0, LZERROR_READ},
+        {"cut.txt_", good.substr(0, good.size() * 6 / 10), 0, LZERROR_READ},
         {"header.txt_", good.substr(0, 11), LZERROR_READ, 0},
         {"longer.txt_", longer, 0, LZERROR_READ},
         {"alg.txt_", badAlg, LZERROR_UNKNOWNALG, 0},

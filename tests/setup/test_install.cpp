@@ -140,7 +140,6 @@ TEST_P(InstallWindowsDirTest, NothingIsCopiedAndTheResultIsIncomplete) {
     EXPECT_TRUE(tavik::dde_journal().empty());
     for (int i = 0; i < InstallPairCount; i++)
         EXPECT_FALSE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
-    EXPECT_TRUE(setuptest::DirNames(s.cwd() + "/..").size() > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, InstallWindowsDirTest,

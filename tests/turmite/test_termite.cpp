@@ -201,7 +201,7 @@ TEST(Restart, PromptCancelKeepsTheWalk) {
     s.key(VK_SPACE);
     s.idle(2);
     ASSERT_NE(Shell.PromptDialog, static_cast<HWND>(0));
-    s.key(VK_ESCAPE);
+    s.clickControl(Shell.PromptDialog, IDC_PROMPT_CANCEL);
     s.idle(3);
     EXPECT_EQ(Shell.PromptDialog, static_cast<HWND>(0));
     EXPECT_TRUE(s.running());

@@ -1,0 +1,104 @@
+// tavin.exe after an install: what Uninstall deletes, what it leaves, the
+// group it removes, and a second Uninstall with nothing left.
+#include "tests/setup/setup_test.h"
+
+using setuptest::SetupTest;
+
+class RemoveTest : public SetupTest {
+protected:
+    const char* Title = "Kestrine Screen Saver UnInstall Utility";
+
+    // Starts tavin.exe from the disk and lets it load the readme.
+    void StartUninstaller() {
+        s.start(UninstallProgram, "");
+        ASSERT_TRUE(s.idleUntil([&] {
+            HWND w = MainWindow(Title);
+            return w && GetMenu(w);
+        }, 1000));
+    }
+
+    void Uninstall() {
+        FileMenu('U');
+        s.runUntilExit(1000);
+    }
+};
+
+TEST_F(RemoveTest, UninstallDeletesTheProductFilesAndTheGroupAndCloses) {
+    Install();
+    s.writeFile("fractal.ini", "[Kestrine]\r\n");
+    s.writeFile("parity.dat", "cells");
+    s.writeFile("win.ini", "[windows]\r\n");
+    {
+        // A user's own group with an item of the same name as ours.
+        DDEProgManager pm;
+        ASSERT_TRUE(pm.CreateGroup("MYTAVIK"));
+        ASSERT_TRUE(pm.AddItem("C:\\WINDOWS\\notepad.exe", "Tavik"));
+    }
+    size_t before = s.messageBoxes().size();
+    StartUninstaller();
+    Uninstall();
+    EXPECT_FALSE(s.running()) << "the window closes by itself";
+    EXPECT_EQ(s.exitCode(), 0);
+    ASSERT_EQ(s.messageBoxes().size(), before + 1);
+    EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
+    EXPECT_EQ(s.messageBoxes().back().caption, "Uninstall");
+    EXPECT_EQ(s.messageBoxes().back().type, MB_ICONINFORMATION);
+
+    for (int i = 0; i < ProductFileCount; i++)
+        EXPECT_FALSE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
+    EXPECT_EQ(s.readFile("win.ini"), "[windows]\r\n");
+    EXPECT_EQ(GroupItems("TAVIK"), "<none>");
+    EXPECT_EQ(GroupItems("MYTAVIK"), "Tavik\r\n");
+}
+
+TEST_F(RemoveTest, DecoyItemInTheActiveGroupSurvives) {
+    Install();
+    {
+        // The user's group is the active one when tavin.exe runs.
+        DDEProgManager pm;
+        ASSERT_TRUE(pm.CreateGroup("Accessories"));
+        ASSERT_TRUE(pm.AddItem("C:\\WINDOWS\\notepad.exe", "Tavik"));
+    }
+    StartUninstaller();
+    Uninstall();
+    EXPECT_EQ(GroupItems("Accessories"), "Tavik\r\n");
+    EXPECT_EQ(GroupItems("TAVIK"), "<none>");
+}
+
+TEST_F(RemoveTest, SecondUninstallShowsOnlyTheFinalBox) {
+    Install();
+    StartUninstaller();
+    Uninstall();
+    size_t before = s.messageBoxes().size();
+    StartUninstaller();
+    Uninstall();
+    ASSERT_EQ(s.messageBoxes().size(), before + 1);
+    EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
+}
+
+TEST_F(RemoveTest, WithoutProgramManagerTheFilesGoAndTheBoxSaysSo) {
+    Install();
+    tavik::dde_faults().serviceAbsent = true;
+    size_t before = s.messageBoxes().size();
+    StartUninstaller();
+    Uninstall();
+    ASSERT_GE(s.messageBoxes().size(), before + 2);
+    EXPECT_EQ(s.messageBoxes()[before].text, "DDE NO CONV");
+    EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
+    for (int i = 0; i < ProductFileCount; i++)
+        EXPECT_FALSE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
+}
+
+TEST_F(RemoveTest, UnknownWindowsDirectoryDeletesNothing) {
+    Install();
+    s.fail(tavik::Fault::GetWindowsDirectory, -1);
+    size_t before = s.messageBoxes().size();
+    StartUninstaller();
+    FileMenu('U');
+    ASSERT_EQ(s.messageBoxes().size(), before + 2);
+    EXPECT_EQ(s.messageBoxes()[before].text, "function failed");
+    EXPECT_EQ(s.messageBoxes().back().text, "Uninstall incomplete.");
+    for (int i = 0; i < InstallPairCount; i++)
+        EXPECT_TRUE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
+    EXPECT_EQ(GroupItems("TAVIK"), "Tavik\r\nReadme/Uninstall\r\n");
+}
