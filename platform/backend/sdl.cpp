@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "platform/internal/layer.h"
 
@@ -128,7 +127,6 @@ public:
         }
         width_ = width;
         height_ = height;
-        staging_.assign(static_cast<size_t>(width) * height, 0);
         return true;
     }
 
@@ -136,19 +134,26 @@ public:
         if (!texture_ || d.width != width_ || d.height != height_) return;
         // The message loop calls this at most about 60 times a second.
         if (d.frame == shownFrame_ && !exposed_) return;
-        const void* source = d.pixels.data();
+        // Written straight into the texture's memory: one pass over the frame.
+        void* target = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
         if (d.palette) {
             uint32_t lookup[256];
             for (int i = 0; i < 256; ++i)
                 lookup[i] = (uint32_t(d.system[i].peRed) << 16) | (uint32_t(d.system[i].peGreen) << 8) |
                             d.system[i].peBlue;
-            const uint8_t* in = d.indices.data();
-            uint32_t* out = staging_.data();
-            size_t count = staging_.size();
-            for (size_t i = 0; i < count; ++i) out[i] = lookup[in[i]];
-            source = staging_.data();
+            for (int y = 0; y < height_; ++y) {
+                const uint8_t* in = d.indices.data() + size_t(y) * width_;
+                uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + size_t(y) * pitch);
+                for (int x = 0; x < width_; ++x) out[x] = lookup[in[x]];
+            }
+        } else {
+            for (int y = 0; y < height_; ++y)
+                std::memcpy(static_cast<uint8_t*>(target) + size_t(y) * pitch, d.pixels.data() + size_t(y) * width_,
+                            size_t(width_) * 4);
         }
-        SDL_UpdateTexture(texture_, nullptr, source, width_ * 4);
+        SDL_UnlockTexture(texture_);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
@@ -226,7 +231,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::vector<uint32_t> staging_;
     uint64_t shownFrame_ = ~uint64_t(0);
     bool exposed_ = true;
 };
