@@ -92,6 +92,8 @@ public:
             error = "no display: set DISPLAY, or run headless with TAVIK_BACKEND=headless";
             return false;
         }
+        // SIGINT and SIGTERM end the program as they end any other.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             error = std::string("cannot open the display: ") + SDL_GetError();
             return false;
@@ -175,6 +177,16 @@ public:
 
     void set_cursor_pos(int x, int y) override {
         if (window_) SDL_WarpMouseInWindow(window_, x, y);
+    }
+
+    bool pointer_position(int& x, int& y) override {
+        if (!window_) return false;
+        int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+        SDL_GetGlobalMouseState(&globalX, &globalY);
+        SDL_GetWindowPosition(window_, &windowX, &windowY);
+        x = globalX - windowX;
+        y = globalY - windowY;
+        return true;
     }
 
 private:

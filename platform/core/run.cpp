@@ -73,6 +73,10 @@ int tavik::RunProgram(const ProgramInfo& info, int argc, char** argv) {
     display_init(width, height, s.palette);
     display_show_desktop();
     core::input_reset();
+    // The cursor starts where the real pointer is, so the first motion the
+    // window reports is no movement (a saver would end on it).
+    int pointerX = 0, pointerY = 0;
+    if (backend()->pointer_position(pointerX, pointerY)) core::cursor_set_pos(pointerX, pointerY);
     dialogs_register_classes();
 
     std::string tail;

@@ -11,7 +11,10 @@ namespace tavik {
 namespace {
 int faultCounts[static_cast<int>(Fault::Count)];
 std::function<void()> idleHook;
-std::unique_ptr<Backend> currentBackend;
+// Held by a plain pointer on purpose: a library that ends the process from
+// inside (Xlib on a lost display) must not run the backend's teardown against
+// a dead connection. RunProgram releases it on the normal way out.
+Backend* currentBackend = nullptr;
 }  // namespace
 
 void fault_set(Fault f, int count) {
@@ -40,8 +43,11 @@ void run_idle_hook() {
     if (idleHook) idleHook();
 }
 
-Backend* backend() { return currentBackend.get(); }
-void set_backend(std::unique_ptr<Backend> b) { currentBackend = std::move(b); }
+Backend* backend() { return currentBackend; }
+void set_backend(std::unique_ptr<Backend> b) {
+    delete currentBackend;
+    currentBackend = b.release();
+}
 
 void platform_reset_program() {
     core::queue_reset();

@@ -231,7 +231,7 @@ namespace {
     int w = part.right - part.left, h = part.bottom - part.top;
     int sx0 = xSrc + sd->origin.x + (part.left - dx), sy0 = ySrc + sd->origin.y + (part.top - dy);
     if (w == 1 && h == 1) {
-        // One pixel, as programs move them one by one.
+        // One pixel in any mode or between formats: no block to gather.
         if (sx0 < 0 || sx0 >= ss.width || sy0 < 0 || sy0 >= ss.height || !in_clip(*dd, part.left, part.top)) return TRUE;
         uint32_t v = conv(get_px(ss, sx0, sy0));
         if (code != 0xCC) v = rop3(code, pattern, v, get_px(ds, part.left, part.top)) & value_mask(ds.bpp);

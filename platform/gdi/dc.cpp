@@ -106,6 +106,7 @@ HDC new_dc(DcKind kind, HWND hwnd, bool client, bool whole) {
 void destroy_dc(HDC hdc) {
     Dc* dc = dc_of(hdc);
     if (!dc) return;
+    if (dc->kind == DcKind::Printer) printer_release(hdc);
     release_state(dc->s);
     for (DcState& st : dc->saved) release_state(st);
     if (Object* b = object(dc->s.bitmap, Kind::Bitmap)) b->bitmap.selectedIn = 0;
@@ -217,6 +218,7 @@ bool dc_target_refresh(HDC hdc, Dc*& dc, Surface& surf) {
     dc = dc_of(hdc);
     if (!dc) return false;
     dc->surfaceValid = false;
+    if (dc->kind == DcKind::Printer) return false;   // pages are not pixels
     if (dc->kind == DcKind::Memory) {
         Object* b = object(dc->s.bitmap, Kind::Bitmap);
         if (!b) return false;
@@ -291,10 +293,9 @@ int ReleaseDC(HWND, HDC hdc) {
     return 1;
 }
 
-HDC CreateDC(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
-    // Printer DCs come from the print room; only the display is known here.
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData) {
     if (driver && strcasecmp(driver, "DISPLAY") == 0) return new_dc(DcKind::Window, 0, true, true);
-    return 0;
+    return printer_create_dc(driver, device, output, initData);
 }
 
 HDC CreateCompatibleDC(HDC hdc) {
@@ -333,6 +334,7 @@ BOOL DeleteDC(HDC hdc) {
 int GetDeviceCaps(HDC hdc, int index) {
     Dc* dc = dc_of(hdc);
     if (!dc) return 0;
+    if (dc->kind == DcKind::Printer) return printer_device_caps(hdc, index);
     const Display& d = display();
     bool pal = d.palette;
     if (dc->kind == DcKind::Memory) {

@@ -51,9 +51,9 @@ struct DcState {
     std::vector<RECT> clipRects;   // logical coordinates, valid when userClip
 };
 
-// A printer device would be another kind here: the print room gives it its
-// own page surface and answers the document escapes for it.
-enum class DcKind { Window, Memory };
+// A printer DC has no pixel surface: print.cpp draws its pages into a
+// document and answers the document escapes for it.
+enum class DcKind { Window, Memory, Printer };
 
 struct Dc {
     DcKind kind = DcKind::Window;
@@ -239,6 +239,14 @@ void fonts_release(FontData& f);
 
 // Desktop (display.cpp).
 void desktop_reset();
+
+// Printer DCs (print.cpp). printer_create_dc: 0 when the driver names no printer.
+HDC printer_create_dc(LPCSTR driver, LPCSTR device, LPCSTR output, const void* initData);
+void printer_release(HDC hdc);                 // the DC goes: an open document is abandoned
+int printer_device_caps(HDC hdc, int index);
+BOOL printer_text_out(HDC hdc, int x, int y, LPCSTR text, int count);
+BOOL printer_text_metrics(HDC hdc, TEXTMETRIC* tm);
+DWORD printer_text_extent(HDC hdc, LPCSTR text, int count);
 
 // Bitmaps from BMP bytes in the display's format; false for a bad file.
 bool decode_bmp(const unsigned char* data, size_t size, Bitmap& out);

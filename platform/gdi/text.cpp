@@ -220,6 +220,7 @@ using namespace tavik::gdi;
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
     Dc* dc;
     Surface s;
+    if (Dc* p = dc_of(hdc); p && p->kind == DcKind::Printer) return printer_text_out(hdc, x, y, text, count);
     if (!text || count < 0 || !dc_target(hdc, dc, s)) return FALSE;
     Face* f = dc_face(*dc);
     if (!f) return FALSE;
@@ -230,6 +231,7 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     Dc* dc = dc_of(hdc);
     if (!dc || !tm) return FALSE;
+    if (dc->kind == DcKind::Printer) return printer_text_metrics(hdc, tm);
     Face* f = dc_face(*dc);
     if (!f) return FALSE;
     *tm = TEXTMETRIC{};
@@ -255,6 +257,7 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
     Dc* dc = dc_of(hdc);
     if (!dc || !text || count < 0) return 0;
+    if (dc->kind == DcKind::Printer) return printer_text_extent(hdc, text, count);
     Face* f = dc_face(*dc);
     if (!f) return 0;
     return DWORD(MAKELONG(text_width(*f, text, count), f->height));

@@ -140,6 +140,8 @@ public:
     virtual bool wait_event(Event& e, int timeoutMs) = 0;  // 0: poll
     virtual void set_cursor_visible(bool visible) = 0;
     virtual void set_cursor_pos(int, int) {}
+    // Where the real pointer is, in screen coordinates; false when unknown.
+    virtual bool pointer_position(int&, int&) { return false; }
 };
 Backend* backend();                       // nullptr before RunProgram or a harness sets one
 void set_backend(std::unique_ptr<Backend> b);
@@ -187,5 +189,29 @@ void dde_reset();                // faults, journal, counter; the stand-in's sta
 struct MenuDirs { std::string data, config; };
 MenuDirs& progman_menu_dirs();
 std::string progman_groups_file();   // host path of the stand-in's groups file
+
+// ---- print: printers, their pages, and the harness's faults ----
+struct PrintFaults {
+    bool startDoc = false;   // STARTDOC (StartDoc) fails
+    int newFrame = 0;        // NEWFRAME ending page k fails, and the job is lost with it
+    int textOut = 0;         // the Nth TextOut on a printer DC since the last reset fails
+};
+PrintFaults& print_faults();
+struct PrintSettings {
+    std::string pdfPath;     // where "PDF file" writes; empty: the default the dialog shows
+    std::string paper;       // "letter" or "a4"; empty: /etc/papersize, else a4
+    bool useCups = true;     // list and print to the system's printers (never in headless runs)
+};
+PrintSettings& print_settings();
+struct PrintJob {
+    std::string printer;     // "PDF file" or a CUPS destination
+    std::string path;        // the PDF written
+    std::string title;
+    int pages = 0;
+    bool done = false;       // ENDDOC succeeded
+};
+std::vector<PrintJob>& print_jobs();
+void print_reset();          // faults, counters and jobs
+std::string print_default_pdf_path();
 
 }  // namespace tavik

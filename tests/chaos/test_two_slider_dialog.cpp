@@ -35,17 +35,10 @@ void PrintTo(const Saver& saver, std::ostream* out) {
 class TwoSliderDialog : public ::testing::TestWithParam<Saver> {
 protected:
     HWND Open(const std::vector<std::string>& keys) {
-        if (!keys.empty())
-            WriteSettings(s, GetParam().section, keys);
-        s.start(*GetParam().program, "");
-        auto dialog = s.findWindow(GetParam().caption);
-        EXPECT_TRUE(dialog.has_value());
-        return dialog ? dialog->hwnd : 0;
+        return savertest::OpenSettingsDialog(s, *GetParam().program, GetParam().caption, GetParam().section, keys);
     }
     void Press(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        ASSERT_TRUE(s.runUntilExit());
-        EXPECT_EQ(s.exitCode(), 0);
+        savertest::CloseDialog(s, dialog, id);
     }
     HWND Bar(HWND dialog, int id) { return s.control(dialog, id)->hwnd; }
     int Position(HWND dialog, int id) { return GetScrollPos(Bar(dialog, id), SB_CTL); }

@@ -22,6 +22,15 @@ inline FractalRecord At(FractalRecord r, double x, double y) {
     return r;
 }
 
+// The inside colouring a point starts with: the mode, whether an orbit value
+// is stored, and the stored value.
+inline FractalRecord Inside(FractalRecord r, int16_t mode, int16_t armed, float reference) {
+    r.inside_colouring = mode;
+    r.armed = armed;
+    r.reference = reference;
+    return r;
+}
+
 // The sequence RandBelow sees after a reseed with the clock at `seconds`.
 struct Draws {
     uint32_t state;

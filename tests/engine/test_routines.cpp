@@ -48,10 +48,7 @@ FractalRecord Korua(double cRe, double cIm, int16_t mode, int16_t armed, float r
     r.limit = 8.0f;
     r.max_iter = 700;
     r.p = 1e-12f;
-    r.inside_colouring = mode;
-    r.armed = armed;
-    r.reference = reference;
-    return r;
+    return Inside(r, mode, armed, reference);
 }
 
 }  // namespace
@@ -95,10 +92,7 @@ FractalRecord Cosz(int16_t mode, int16_t armed, float reference = 30.0f, float c
     r.max_iter = 1000;
     r.int_param = 5;
     r.p = 1e-6f;
-    r.inside_colouring = mode;
-    r.armed = armed;
-    r.reference = reference;
-    return r;
+    return Inside(r, mode, armed, reference);
 }
 
 // A of the iterates of a real start point under c_re cos z (the orbit stays real).
@@ -152,10 +146,7 @@ FractalRecord Sinz(int16_t mode, int16_t armed, float reference = 30.0f) {
     r.limit = 60.0f;
     r.max_iter = 300;
     r.tolerance = 1e-4f;
-    r.inside_colouring = mode;
-    r.armed = armed;
-    r.reference = reference;
-    return r;
+    return Inside(r, mode, armed, reference);
 }
 
 }  // namespace
@@ -261,12 +252,9 @@ TEST(Cells, EscapesAndInside) {
 namespace {
 
 FractalRecord Blend(int16_t type, float p, float cRe, int16_t mode, int16_t armed, float reference) {
-    FractalRecord r = Record(type);
+    FractalRecord r = Inside(Record(type), mode, armed, reference);
     r.p = p;
     r.c_re = cRe;
-    r.inside_colouring = mode;
-    r.armed = armed;
-    r.reference = reference;
     if (type == TypeJulMMg) {
         r.limit = 1e-6f;
         r.escape_limit = 2000.0f;

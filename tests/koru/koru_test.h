@@ -3,11 +3,11 @@
 // and recording stand-ins), and reading the screen.
 #pragma once
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
 #include <vector>
 #include "savers/fractalset/dynamic.h"
 #include "savers/fractalset/dynamic_program.h"
+#include "tests/common/saver_test.h"
 #include "tests/harness/harness.h"
 
 namespace korutest {
@@ -15,50 +15,21 @@ namespace korutest {
 inline const char* const Section = "Quorvane Screen Saver.Korua";
 
 inline harness::Config Screen(int width, int height, bool truecolour = true, int32_t seconds = 1000000) {
-    harness::Config config;
-    config.width = width;
-    config.height = height;
-    config.truecolour = truecolour;
+    harness::Config config = savertest::Screen(width, height, truecolour);
     config.startSeconds = seconds;
     return config;
 }
 
 // FRACTAL.INI holding the saver's section with these "key=value" lines.
 inline void WriteSettings(harness::Session& s, const std::vector<std::string>& keys) {
-    std::string text = std::string("[") + Section + "]\r\n";
-    for (const std::string& key : keys)
-        text += key + "\r\n";
-    s.writeFile("FRACTAL.INI", text);
+    savertest::WriteSettings(s, Section, keys);
 }
 
-using Ini = std::map<std::string, std::string>;
+using savertest::Ini;
 
 // The keys of the saver's section in FRACTAL.INI, as written.
 inline Ini ReadSettings(const harness::Session& s) {
-    Ini keys;
-    std::string text = s.readFile("FRACTAL.INI");
-    std::string header = std::string("[") + Section + "]";
-    bool inSection = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        while (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        if (line.front() == '[') {
-            inSection = line == header;
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (inSection && eq != std::string::npos)
-            keys[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return keys;
+    return savertest::ReadSettings(s, Section);
 }
 
 // One call of an iteration export as the saver made it.
@@ -161,14 +132,6 @@ inline PictureRun RunToNextPicture(harness::Session& s, int maxPasses = 20000) {
     return run;
 }
 
-// Paints a rectangle of the screen as another program would, over the saver.
-inline void PaintScreen(int left, int top, int right, int bottom, COLORREF colour) {
-    HDC dc = GetDC(0);
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT rect = {left, top, right, bottom};
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-    ReleaseDC(0, dc);
-}
+using savertest::PaintScreen;
 
 }  // namespace korutest

@@ -19,21 +19,13 @@ enum {
 class SettingsDialog : public ::testing::Test {
 protected:
     HWND Open(const std::vector<std::string>& keys) {
-        if (!keys.empty())
-            WriteSettings(s, keys);
-        s.start(DynamicProgram, "");
-        auto dialog = s.findWindow("Tavik Dynamic");
-        EXPECT_TRUE(dialog.has_value());
-        return dialog ? dialog->hwnd : 0;
+        return savertest::OpenSettingsDialog(s, DynamicProgram, "Tavik Dynamic", Section, keys);
     }
     void Click(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        s.idle(1);
+        savertest::ClickControl(s, dialog, id);
     }
     void Close(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        ASSERT_TRUE(s.runUntilExit());
-        EXPECT_EQ(s.exitCode(), 0);
+        savertest::CloseDialog(s, dialog, id);
     }
     int Checked(HWND dialog, int id) { return s.control(dialog, id)->check; }
     int Selection(HWND dialog) {

@@ -4,11 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <cstdint>
-#include <map>
 #include <string>
-#include <vector>
 #include "savers/plotting/m_dolvek/crystals.h"
 #include "savers/plotting/quilfen/quilfen.h"
+#include "tests/common/saver_test.h"
 #include "tests/harness/harness.h"
 
 namespace onetest {
@@ -16,51 +15,14 @@ namespace onetest {
 inline const char* const QuilfenSection = "Quorvane Screen Saver.QUILFEN";
 inline const char* const CrystalsSection = "Quorvane Screen Saver.M_dolvek";
 
+// 640 x 480 in true colour: colours read back exactly as drawn.
 inline harness::Config Screen() {
-    harness::Config config;
-    config.width = 640;
-    config.height = 480;
-    config.truecolour = true;   // colours read back exactly as drawn
-    return config;
+    return savertest::Screen(640, 480, true);
 }
 
-// FRACTAL.INI holding one section with these "key=value" lines.
-inline void WriteSettings(harness::Session& s, const char* section, const std::vector<std::string>& keys) {
-    std::string text = std::string("[") + section + "]\r\n";
-    for (const std::string& key : keys)
-        text += key + "\r\n";
-    s.writeFile("FRACTAL.INI", text);
-}
-
-using Ini = std::map<std::string, std::string>;
-
-// The keys of one section of FRACTAL.INI.
-inline Ini ReadSettings(const harness::Session& s, const char* section) {
-    Ini keys;
-    const std::string text = s.readFile("FRACTAL.INI");
-    const std::string header = std::string("[") + section + "]";
-    bool inSection = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.pop_back();
-        if (line.empty())
-            continue;
-        if (line.front() == '[') {
-            inSection = line == header;
-            continue;
-        }
-        const size_t eq = line.find('=');
-        if (inSection && eq != std::string::npos)
-            keys[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return keys;
-}
+using savertest::Ini;
+using savertest::ReadSettings;
+using savertest::WriteSettings;
 
 inline int LitPixels(const harness::Session& s, int width = 640, int height = 480) {
     int lit = 0;
@@ -78,6 +40,24 @@ inline void ExpectClearAfter(harness::Session& s, int steps) {
     EXPECT_GT(LitPixels(s), 0) << "cleared before step " << steps;
     s.idle(1);
     EXPECT_EQ(LitPixels(s), 0) << "not cleared by step " << steps;
+}
+
+// How many draw steps the pictures of a Slide1 value last.
+struct PictureLength {
+    int slide1;
+    int firstPicture;   // draw steps until the screen clears for the second picture
+    int laterPicture;
+};
+
+// Runs the saver full-screen with this Slide1 and expects the clears of the
+// first two pictures where `p` says.
+inline void ExpectPictureLengths(const tavik::ProgramInfo& program, const char* section, const PictureLength& p) {
+    harness::Session s(Screen());
+    WriteSettings(s, section, {"Slide1=" + std::to_string(p.slide1)});
+    s.start(program, "s");
+    ExpectClearAfter(s, p.firstPicture);
+    ExpectClearAfter(s, p.laterPicture);
+    EXPECT_TRUE(s.running());
 }
 
 }  // namespace onetest

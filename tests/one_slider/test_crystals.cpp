@@ -112,25 +112,13 @@ TEST(Crystals, EveryGridIsPointSymmetricAndComplete) {
     }
 }
 
-struct PictureLength {
-    int slide1;
-    int firstPicture;   // draw steps until the screen clears for the second picture
-    int laterPicture;
-};
-
 class CrystalsPictures : public ::testing::TestWithParam<PictureLength> {};
 
 // A run is floor(Slide1 * 120 / 200) + 1 steps, a picture 120 runs. The last
 // run begins as the end test meets it and finishes on the next picture's
 // maps: the first picture is 119 runs and a step, each later one 120 runs.
 TEST_P(CrystalsPictures, StepsBetweenClears) {
-    const PictureLength p = GetParam();
-    harness::Session s(Screen());
-    WriteSettings(s, CrystalsSection, {"Slide1=" + std::to_string(p.slide1)});
-    s.start(CrystalsProgram, "s");
-    ExpectClearAfter(s, p.firstPicture);
-    ExpectClearAfter(s, p.laterPicture);
-    EXPECT_TRUE(s.running());
+    ExpectPictureLengths(CrystalsProgram, CrystalsSection, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Slider, CrystalsPictures,

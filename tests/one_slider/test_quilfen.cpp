@@ -61,25 +61,13 @@ TEST(Quilfen, OnlyTheLow16BitsOfTheClockSeed) {
     EXPECT_EQ(LitPixels(s), 118);
 }
 
-struct PictureLength {
-    int slide1;
-    int firstPicture;   // draw steps until the screen clears for the second picture
-    int laterPicture;
-};
-
 class QuilfenPictures : public ::testing::TestWithParam<PictureLength> {};
 
 // A run is 25 steps of 200 points. The end test meets the last run as it
 // begins, and the interrupted run finishes on the next picture's maps, so
 // the first picture is (runs - 1) * 25 + 1 steps and every later one runs * 25.
 TEST_P(QuilfenPictures, StepsBetweenClears) {
-    const PictureLength p = GetParam();
-    harness::Session s(Screen());
-    WriteSettings(s, QuilfenSection, {"Slide1=" + std::to_string(p.slide1)});
-    s.start(QuilfenProgram, "s");
-    ExpectClearAfter(s, p.firstPicture);
-    ExpectClearAfter(s, p.laterPicture);
-    EXPECT_TRUE(s.running());
+    ExpectPictureLengths(QuilfenProgram, QuilfenSection, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Slider, QuilfenPictures,

@@ -33,17 +33,10 @@ protected:
 
     // Opens the dialog: the program started without the run switch.
     HWND Open(const std::vector<std::string>& keys = {}) {
-        if (!keys.empty())
-            WriteSettings(s, saver().section, keys);
-        s.start(*saver().program, "");
-        auto dialog = s.findWindow(saver().caption);
-        EXPECT_TRUE(dialog.has_value());
-        return dialog ? dialog->hwnd : 0;
+        return savertest::OpenSettingsDialog(s, *saver().program, saver().caption, saver().section, keys);
     }
     void Press(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        ASSERT_TRUE(s.runUntilExit());
-        EXPECT_EQ(s.exitCode(), 0);
+        savertest::CloseDialog(s, dialog, id);
     }
     HWND Bar(HWND dialog) { return s.control(dialog, 300)->hwnd; }
     int Position(HWND dialog) { return GetScrollPos(Bar(dialog), SB_CTL); }

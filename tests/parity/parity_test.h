@@ -3,31 +3,29 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 #include "savers/evolving/parity/parity.h"
 #include "savers/evolving/parity/parity_program.h"
+#include "tests/common/saver_test.h"
 #include "tests/harness/harness.h"
 
 namespace paritytest {
 
 inline const char* const Section = "Quorvane Screen Saver.PARITY";
 
-inline harness::Config Screen(int width, int height, bool truecolour = true) {
-    harness::Config config;
-    config.width = width;
-    config.height = height;
-    config.truecolour = truecolour;
-    return config;
-}
+using savertest::Screen;
 
 // FRACTAL.INI holding the saver's section with these "key=value" lines.
 inline void WriteSettings(harness::Session& s, const std::vector<std::string>& keys) {
-    std::string text = std::string("[") + Section + "]\r\n";
-    for (const std::string& key : keys)
-        text += key + "\r\n";
-    s.writeFile("FRACTAL.INI", text);
+    savertest::WriteSettings(s, Section, keys);
+}
+
+using savertest::Ini;
+
+// The keys of the saver's section in FRACTAL.INI.
+inline Ini ReadSettings(const harness::Session& s) {
+    return savertest::ReadSettings(s, Section);
 }
 
 // Runs the saver full-screen; returns at the first idle pass: the automaton
@@ -82,14 +80,7 @@ inline int LiveCells() {
 }
 
 // Paints on the screen as another program would, before the saver starts.
-inline void PaintRect(int left, int top, int right, int bottom, COLORREF colour) {
-    HDC dc = GetDC(0);
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT rect = {left, top, right, bottom};
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-    ReleaseDC(0, dc);
-}
+using savertest::PaintScreen;
 
 inline void PaintPixel(int x, int y, COLORREF colour) {
     HDC dc = GetDC(0);

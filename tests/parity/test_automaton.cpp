@@ -148,7 +148,7 @@ class ScreenScan : public ::testing::TestWithParam<Scan> {};
 TEST_P(ScreenScan, SeedsWhereTheChosenChannelPassesTheThreshold) {
     const Scan& p = GetParam();
     harness::Session s(Screen(W, H));
-    PaintRect(0, 0, W, H, RGB(0, 0, 0));
+    PaintScreen(0, 0, W, H, RGB(0, 0, 0));
     for (int i = 0; i < 6; i++)
         PaintPixel(100 + 20 * i, 100, ScanPixels[i]);
     StartSaver(s, {"Slide1=" + std::to_string(p.threshold), "Radio1=" + std::to_string(p.channel), "Check2=1"});
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ScreenScan, ::testing::ValuesIn(Scans),
 
 TEST(ScreenScanPalette, ReadsTheColourThePaletteDisplayShows) {
     harness::Session s(Screen(W, H, false));
-    PaintRect(0, 0, W, H, RGB(0, 0, 0));
+    PaintScreen(0, 0, W, H, RGB(0, 0, 0));
     PaintPixel(200, 50, RGB(255, 0, 0));
     PaintPixel(300, 50, RGB(0, 0, 255));
     StartSaver(s, {"Slide1=128", "Radio1=1", "Check2=1"});
@@ -189,7 +189,7 @@ TEST(ScreenScanPalette, ReadsTheColourThePaletteDisplayShows) {
 // pixel whose bytes are all 255.
 TEST(ScreenScanCovered, PixelsUnderThePromptSeedNothing) {
     harness::Session s(Screen(W, H));
-    PaintRect(0, 0, W, H, RGB(255, 255, 255));
+    PaintScreen(0, 0, W, H, RGB(255, 255, 255));
     // "TBRAIN1": every code from 2 to 30 lives, so a block of live cells stays alive.
     StartSaver(s, {"Slide1=255", "Radio1=1", "Slide2=3", "PassOn=1"});
     s.key(VK_SPACE);
@@ -274,7 +274,7 @@ TEST(SeedPicture, LinsquareFieldIsNotBlack) {
 
 TEST(SeedPicture, MissingBitmapShowsTheBoxAndTheSaverGoesOn) {
     harness::Session s(Screen(W, H));
-    PaintRect(0, 0, W, H, RGB(255, 255, 255));
+    PaintScreen(0, 0, W, H, RGB(255, 255, 255));
     StartSaver(s, {"Slide3=7"});
     ASSERT_EQ(s.messageBoxes().size(), 1u);
     EXPECT_EQ(s.messageBoxes()[0].text, "No shape loaded");

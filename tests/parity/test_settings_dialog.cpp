@@ -10,54 +10,16 @@ namespace {
 enum { Threshold = 300, Red = 201, Green = 202, Blue = 203, Brain = 400, SeedImage = 500, Restore = 700,
        SaveOnExit = 800, Mono = 900, Default = 200 };
 
-using Ini = std::map<std::string, std::string>;
-
-// The keys of the saver's section in FRACTAL.INI.
-Ini ReadSettings(const harness::Session& s) {
-    Ini keys;
-    std::string text = s.readFile("FRACTAL.INI");
-    std::string header = std::string("[") + Section + "]";
-    bool inSection = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.pop_back();
-        if (line.empty())
-            continue;
-        if (line.front() == '[') {
-            inSection = line == header;
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (inSection && eq != std::string::npos)
-            keys[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return keys;
-}
-
 class SettingsDialog : public ::testing::Test {
 protected:
     HWND Open(const std::vector<std::string>& keys) {
-        if (!keys.empty())
-            WriteSettings(s, keys);
-        s.start(ParityProgram, "");
-        auto dialog = s.findWindow("Parity");
-        EXPECT_TRUE(dialog.has_value());
-        return dialog ? dialog->hwnd : 0;
+        return savertest::OpenSettingsDialog(s, ParityProgram, "Parity", Section, keys);
     }
     void Click(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        s.idle(1);
+        savertest::ClickControl(s, dialog, id);
     }
     void Press(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        ASSERT_TRUE(s.runUntilExit());
-        EXPECT_EQ(s.exitCode(), 0);
+        savertest::CloseDialog(s, dialog, id);
     }
     // A scroll-bar code as the bar sends it to the dialog.
     void Scroll(HWND dialog, int code, int position = 0) {

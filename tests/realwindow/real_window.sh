@@ -92,6 +92,10 @@ launcher)
     pid=$!
     sleep 3
     kill -0 "$pid" 2>/dev/null || fail "the launcher did not stay open: $(cat "$work/out.log")"
+    # The pointer rests away from the screen's centre, as a user's would: the
+    # saver must take where it is as no movement.
+    xdotool mousemove 100 100
+    sleep 0.5
     # The list has the focus: six steps down is Depthweave; four tabs reach TEST.
     for _ in 1 2 3 4 5 6; do xdotool key Down; done
     for _ in 1 2 3 4; do xdotool key Tab; done
@@ -104,6 +108,7 @@ launcher)
     done
     [ -n "$saver" ] || fail "TEST started no saver"
     sleep 3
+    kill -0 "$saver" 2>/dev/null || fail "the saver ended before any input"
     xdotool mousemove 20 20
     sleep 0.5
     xdotool mousemove 300 200
@@ -114,6 +119,7 @@ launcher)
     kill -0 "$saver" 2>/dev/null && fail "the saver did not end on a mouse move"
     kill -0 "$pid" 2>/dev/null || fail "the launcher ended with the saver"
     kill "$pid"
+    wait "$pid" 2>/dev/null
     echo "the launcher started the saver, which ended on a mouse move"
     ;;
 *)

@@ -37,14 +37,48 @@ inline std::map<std::string, std::string> DiskManifest() {
     return m;
 }
 
-inline void CopyDisk(const std::string& to) {
+// A compressed distribution file holding this text, every byte a literal.
+inline std::string Szdd(const std::string& text) {
+    std::string out = "SZDD\x88\xF0\x27\x33";
+    out += 'A';
+    out += '_';
+    for (int i = 0; i < 4; i++)
+        out += static_cast<char>((text.size() >> (8 * i)) & 0xFF);
+    for (size_t i = 0; i < text.size(); i += 8) {
+        out += '\xFF';
+        out += text.substr(i, 8);
+    }
+    return out;
+}
+
+// What each product file holds once installed from the disk in use.
+inline std::map<std::string, std::string>& Expected() {
+    static std::map<std::string, std::string> e;
+    return e;
+}
+
+// Copies the build's distribution disk. The light disk keeps the small files
+// and stands in for each program with a small compressed file of its own, so
+// a test does not spend minutes expanding the programs.
+inline void CopyDisk(const std::string& to, bool light = true) {
     DIR* d = opendir(TAVIK_DISK_DIR);
     ASSERT_NE(d, nullptr) << "no distribution disk at " TAVIK_DISK_DIR;
+    auto manifest = DiskManifest();
+    Expected().clear();
     while (dirent* e = readdir(d)) {
         std::string name = e->d_name;
         if (name == "." || name == "..")
             continue;
-        WriteHostFile(to + "/" + name, ReadHostFile(std::string(TAVIK_DISK_DIR) + "/" + name));
+        std::string content = ReadHostFile(std::string(TAVIK_DISK_DIR) + "/" + name);
+        if (manifest.count(name)) {
+            std::string built = ReadHostFile(manifest[name]);
+            if (light && content.size() > 100000) {
+                built = "a small stand-in for " + name + "\r\n" + std::string(300, name[0]);
+                content = Szdd(built);
+            }
+            Expected()[name] = built;
+        }
+        WriteHostFile(to + "/" + name, content);
     }
     closedir(d);
 }
@@ -66,6 +100,7 @@ class SetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tavik::dde_reset();
+        tavik::records().messageBoxes.clear();
         CopyDisk(s.cwd());
     }
 
@@ -76,18 +111,19 @@ protected:
         return false;
     }
 
-    // Runs install.exe until its result box has been answered.
+    // Runs install.exe until its result box has been answered. A start
+    // forgets the boxes of the program before.
     void Install() {
-        size_t before = s.messageBoxes().size();
         s.start(InstallProgram, "");
         ASSERT_TRUE(s.idleUntil([&] {
-            for (size_t i = before; i < s.messageBoxes().size(); i++) {
+            for (size_t i = 0; i < s.messageBoxes().size(); i++) {
                 const std::string& t = s.messageBoxes()[i].text;
                 if (t == "Installation complete." || t == "Installation incomplete.")
                     return true;
             }
             return false;
-        }, 1000));
+        }, 1000)) << "running " << s.running() << ", boxes " << s.messageBoxes().size() << ": "
+                     << (s.messageBoxes().empty() ? "" : s.messageBoxes().back().text);
         s.idle(3);
     }
 

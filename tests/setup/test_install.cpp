@@ -26,12 +26,12 @@ std::vector<std::string> Executed() {
 class InstallTest : public SetupTest {
 protected:
     void ExpectInstalledAsBuilt(const char* except = nullptr) {
-        auto manifest = setuptest::DiskManifest();
+        auto& expected = setuptest::Expected();
         for (int i = 0; i < InstallPairCount; i++) {
             if (except && std::string(ProductFiles[i]) == except)
                 continue;
-            ASSERT_TRUE(manifest.count(InstallSources[i])) << InstallSources[i];
-            std::string built = setuptest::ReadHostFile(manifest[InstallSources[i]]);
+            ASSERT_TRUE(expected.count(InstallSources[i])) << InstallSources[i];
+            const std::string& built = expected[InstallSources[i]];
             ASSERT_FALSE(built.empty()) << InstallSources[i];
             EXPECT_TRUE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
             EXPECT_EQ(s.readFile(ProductFiles[i]), built) << ProductFiles[i] << " differs from the build's";
@@ -41,6 +41,7 @@ protected:
 
 TEST_F(InstallTest, FullInstallExpandsEveryFileMakesTheGroupAndSaysComplete) {
     Install();
+    EXPECT_EQ(setuptest::Expected()["t_readme.txt"], setuptest::ReadHostFile(s.windir() + "/t_readme.txt"));
     ASSERT_EQ(s.messageBoxes().size(), 1u) << s.messageBoxes()[0].text;
     const auto& result = s.messageBoxes()[0];
     EXPECT_EQ(result.text, "Installation complete.");
@@ -59,6 +60,15 @@ TEST_F(InstallTest, FullInstallExpandsEveryFileMakesTheGroupAndSaysComplete) {
     EXPECT_NE(GetMenu(w), 0);
     EXPECT_TRUE(IsWindowEnabled(w));
     EXPECT_EQ(s.pixel(200, 300), RGB(0, 0, 255)) << "the blue background";
+}
+
+// The whole disk as the build made it: every program expanded byte for byte.
+TEST_F(InstallTest, RealDiskInstallsTheBuildsFilesByteForByte) {
+    setuptest::CopyDisk(s.cwd(), false);
+    Install();
+    ASSERT_EQ(s.messageBoxes().size(), 1u);
+    EXPECT_EQ(s.messageBoxes()[0].text, "Installation complete.");
+    ExpectInstalledAsBuilt();
 }
 
 TEST_F(InstallTest, InstallingTwiceOverwritesAndSendsTheCommandsAgain) {

@@ -25,6 +25,7 @@ class ProgmanClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tavik::dde_reset();
+        tavik::records().messageBoxes.clear();
         server = std::make_shared<FixedServer>();
         tavik::dde_register_server("PROGMAN", server);
     }

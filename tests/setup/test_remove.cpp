@@ -34,12 +34,11 @@ TEST_F(RemoveTest, UninstallDeletesTheProductFilesAndTheGroupAndCloses) {
         ASSERT_TRUE(pm.CreateGroup("MYTAVIK"));
         ASSERT_TRUE(pm.AddItem("C:\\WINDOWS\\notepad.exe", "Tavik"));
     }
-    size_t before = s.messageBoxes().size();
     StartUninstaller();
     Uninstall();
     EXPECT_FALSE(s.running()) << "the window closes by itself";
     EXPECT_EQ(s.exitCode(), 0);
-    ASSERT_EQ(s.messageBoxes().size(), before + 1);
+    ASSERT_EQ(s.messageBoxes().size(), 1u);
     EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
     EXPECT_EQ(s.messageBoxes().back().caption, "Uninstall");
     EXPECT_EQ(s.messageBoxes().back().type, MB_ICONINFORMATION);
@@ -69,21 +68,19 @@ TEST_F(RemoveTest, SecondUninstallShowsOnlyTheFinalBox) {
     Install();
     StartUninstaller();
     Uninstall();
-    size_t before = s.messageBoxes().size();
     StartUninstaller();
     Uninstall();
-    ASSERT_EQ(s.messageBoxes().size(), before + 1);
+    ASSERT_EQ(s.messageBoxes().size(), 1u);
     EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
 }
 
 TEST_F(RemoveTest, WithoutProgramManagerTheFilesGoAndTheBoxSaysSo) {
     Install();
     tavik::dde_faults().serviceAbsent = true;
-    size_t before = s.messageBoxes().size();
     StartUninstaller();
     Uninstall();
-    ASSERT_GE(s.messageBoxes().size(), before + 2);
-    EXPECT_EQ(s.messageBoxes()[before].text, "DDE NO CONV");
+    ASSERT_GE(s.messageBoxes().size(), 2u);
+    EXPECT_EQ(s.messageBoxes()[0].text, "DDE NO CONV");
     EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
     for (int i = 0; i < ProductFileCount; i++)
         EXPECT_FALSE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
@@ -92,11 +89,10 @@ TEST_F(RemoveTest, WithoutProgramManagerTheFilesGoAndTheBoxSaysSo) {
 TEST_F(RemoveTest, UnknownWindowsDirectoryDeletesNothing) {
     Install();
     s.fail(tavik::Fault::GetWindowsDirectory, -1);
-    size_t before = s.messageBoxes().size();
     StartUninstaller();
     FileMenu('U');
-    ASSERT_EQ(s.messageBoxes().size(), before + 2);
-    EXPECT_EQ(s.messageBoxes()[before].text, "function failed");
+    ASSERT_EQ(s.messageBoxes().size(), 2u);
+    EXPECT_EQ(s.messageBoxes()[0].text, "function failed");
     EXPECT_EQ(s.messageBoxes().back().text, "Uninstall incomplete.");
     for (int i = 0; i < InstallPairCount; i++)
         EXPECT_TRUE(s.fileExists(ProductFiles[i])) << ProductFiles[i];

@@ -93,6 +93,7 @@ TEST_F(ViewerTest, ScrollingMovesTheTextUp) {
 
 TEST(ViewerWideScreenTest, LongLinesAndLateTabsKeepTheirFirst81Characters) {
     tavik::dde_reset();
+    tavik::records().messageBoxes.clear();
     harness::Config wide;
     wide.width = 1600;
     wide.height = 600;

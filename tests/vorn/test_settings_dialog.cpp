@@ -15,33 +15,20 @@ class DialogDriver {
 protected:
     // Opens the dialog (the program started without the run switch).
     HWND Open(const std::vector<std::string>& keys) {
-        if (!keys.empty())
-            WriteSettings(s, keys);
-        s.start(DepthweaveProgram, "");
-        auto dialog = s.findWindow("Stereo Depthweave");
-        EXPECT_TRUE(dialog.has_value());
-        return dialog ? dialog->hwnd : 0;
+        return savertest::OpenSettingsDialog(s, DepthweaveProgram, "Stereo Depthweave", Section, keys);
     }
     // Input is handled when the program next runs.
     void Click(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        s.idle(1);
+        savertest::ClickControl(s, dialog, id);
     }
     void Key(int vk) {
         s.key(vk);
         s.idle(1);
     }
-    void TabTo(HWND control) {
-        for (int i = 0; i < 30 && s.focusWindow() != control; i++)
-            Key(VK_TAB);
-        ASSERT_EQ(s.focusWindow(), control);
-    }
+    void TabTo(HWND control) { savertest::TabToControl(s, control); }
     // Presses a push button from the keyboard: Tab to it, then the space bar.
     void Press(HWND dialog, int id) {
-        TabTo(s.control(dialog, id)->hwnd);
-        s.key(VK_SPACE);
-        ASSERT_TRUE(s.runUntilExit());
-        EXPECT_EQ(s.exitCode(), 0);
+        savertest::PressFromKeyboard(s, dialog, id);
     }
     int Checked(HWND dialog, int id) { return s.control(dialog, id)->check; }
     bool Enabled(HWND dialog, int id) { return s.control(dialog, id)->enabled; }

@@ -2,30 +2,21 @@
 // reading rows of the screen as a user's eye would compare them.
 #pragma once
 #include <gtest/gtest.h>
-#include <map>
 #include <string>
 #include <vector>
 #include "savers/stereogram/depthweave_program.h"
+#include "tests/common/saver_test.h"
 #include "tests/harness/harness.h"
 
 namespace vorntest {
 
 inline const char* const Section = "Quorvane Screen Saver.Depthweave";
 
-inline harness::Config Screen(int width, int height, bool truecolour = true) {
-    harness::Config config;
-    config.width = width;
-    config.height = height;
-    config.truecolour = truecolour;
-    return config;
-}
+using savertest::Screen;
 
 // FRACTAL.INI holding the saver's section with these "key=value" lines.
 inline void WriteSettings(harness::Session& s, const std::vector<std::string>& keys) {
-    std::string text = std::string("[") + Section + "]\r\n";
-    for (const std::string& key : keys)
-        text += key + "\r\n";
-    s.writeFile("FRACTAL.INI", text);
+    savertest::WriteSettings(s, Section, keys);
 }
 
 // Runs the saver full-screen; returns at the first idle pass, the first
@@ -65,44 +56,13 @@ inline bool AllOf(const std::vector<COLORREF>& row, int first, int last, COLORRE
     return true;
 }
 
-// Paints a rectangle of the screen as another program would, over the saver.
-inline void PaintScreen(int left, int top, int right, int bottom, COLORREF colour) {
-    HDC dc = GetDC(0);
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT rect = {left, top, right, bottom};
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-    ReleaseDC(0, dc);
-}
+using savertest::PaintScreen;
 
-using Ini = std::map<std::string, std::string>;
+using savertest::Ini;
 
 // The keys of the saver's section in FRACTAL.INI.
 inline Ini ReadSettings(const harness::Session& s) {
-    Ini keys;
-    std::string text = s.readFile("FRACTAL.INI");
-    std::string header = std::string("[") + Section + "]";
-    bool inSection = false;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-            line.pop_back();
-        if (line.empty())
-            continue;
-        if (line.front() == '[') {
-            inSection = line == header;
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (inSection && eq != std::string::npos)
-            keys[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return keys;
+    return savertest::ReadSettings(s, Section);
 }
 
 }  // namespace vorntest

@@ -28,31 +28,18 @@ const Saver Termite_ = {"Termite", &TermiteProgram, "Quorvane Screen Saver.TURMI
 class ThresholdDialog : public ::testing::TestWithParam<Saver> {
 protected:
     HWND Open(const std::vector<std::string>& keys) {
-        if (!keys.empty())
-            WriteSettings(s, GetParam().section, keys);
-        s.start(*GetParam().program, "");
-        auto dialog = s.findWindow(GetParam().caption);
-        EXPECT_TRUE(dialog.has_value());
-        return dialog ? dialog->hwnd : 0;
+        return savertest::OpenSettingsDialog(s, *GetParam().program, GetParam().caption, GetParam().section, keys);
     }
     void Key(int vk) {
         s.key(vk);
         s.idle(1);
     }
-    void TabTo(HWND control) {
-        for (int i = 0; i < 30 && s.focusWindow() != control; i++)
-            Key(VK_TAB);
-        ASSERT_EQ(s.focusWindow(), control);
-    }
+    void TabTo(HWND control) { savertest::TabToControl(s, control); }
     void Press(HWND dialog, int id) {
-        TabTo(s.control(dialog, id)->hwnd);
-        s.key(VK_SPACE);
-        ASSERT_TRUE(s.runUntilExit());
-        EXPECT_EQ(s.exitCode(), 0);
+        savertest::PressFromKeyboard(s, dialog, id);
     }
     void Click(HWND dialog, int id) {
-        s.clickControl(dialog, id);
-        s.idle(1);
+        savertest::ClickControl(s, dialog, id);
     }
     int Checked(HWND dialog, int id) { return s.control(dialog, id)->check; }
     bool Enabled(HWND dialog, int id) { return s.control(dialog, id)->enabled; }

@@ -46,32 +46,7 @@ void InitThresholdDialog(HWND dialog) {
 
 void ScrollThreshold(HWND dialog, WPARAM code, LPARAM lParam) {
     HWND bar = static_cast<HWND>(HIWORD(lParam));
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= ThresholdSettings.PageStep;
-        break;
-    case SB_PAGEDOWN:
-        position += ThresholdSettings.PageStep;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    default:
-        break;
-    }
-    if (position < 0)
-        position = 0;
-    if (position > MaximumThreshold)
-        position = MaximumThreshold;
-    SetScrollPos(bar, SB_CTL, position, TRUE);
+    const int position = ScrollThresholdBar(bar, code, lParam, ThresholdSettings.PageStep);
     EnableScanRadios(dialog, position != 0);
 }
 
@@ -98,6 +73,36 @@ void SaveThresholdSettings(HWND dialog) {
     wsprintf(text, "%d", scanColour);
     WritePrivateProfileString(section, "Radio1", text, SettingsFile);
     WritePasswordKeys();
+}
+
+int ScrollThresholdBar(HWND bar, WPARAM code, LPARAM lParam, int pageStep) {
+    int position = GetScrollPos(bar, SB_CTL);
+    switch (code) {
+    case SB_LINEUP:
+        position -= 1;
+        break;
+    case SB_LINEDOWN:
+        position += 1;
+        break;
+    case SB_PAGEUP:
+        position -= pageStep;
+        break;
+    case SB_PAGEDOWN:
+        position += pageStep;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        position = static_cast<int16_t>(LOWORD(lParam));
+        break;
+    default:
+        break;
+    }
+    if (position < 0)
+        position = 0;
+    if (position > MaximumThreshold)
+        position = MaximumThreshold;
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+    return position;
 }
 
 int16_t LoadedThreshold() {

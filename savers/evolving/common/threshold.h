@@ -28,6 +28,10 @@ void LoadThresholdSettings();
 void SaveThresholdSettings(HWND dialog);
 // The SettingsDlgProc of dialog 2500.
 BOOL ThresholdSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// A threshold scroll bar's answer to WM_HSCROLL: the arrows step by 1, the
+// shaft by pageStep, the thumb sets the position; the result is kept within
+// 0..255, set with redraw and returned.
+int ScrollThresholdBar(HWND bar, WPARAM code, LPARAM lParam, int pageStep);
 // The descriptor's Threshold hook: "Slide1" as loaded.
 int16_t LoadedThreshold();
 

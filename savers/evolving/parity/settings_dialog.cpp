@@ -1,12 +1,16 @@
 // parity.scr's settings dialog (resource 2500): the threshold scroll bar, the
 // scan colour, the seed-image and brain lists, the three boxes, and the
 // saving of the saver's keys.
+#include "savers/evolving/common/threshold.h"
 #include "savers/evolving/parity/parity.h"
 
 namespace {
 
+// The threshold scroll bar, IDC_THRESHOLD (300), is the one of the threshold
+// savers' dialog, with a shaft step of its own.
+constexpr int ThresholdPageStep = 25;
+
 enum : int {
-    IDC_THRESHOLD = 300,
     IDC_RED = 201,
     IDC_GREEN = 202,
     IDC_BLUE = 203,
@@ -96,33 +100,8 @@ void FollowThreshold(HWND dialog) {
 }
 
 void ScrollThreshold(HWND dialog, WPARAM code, LPARAM lParam) {
-    ParityState& s = Parity;
     HWND bar = GetDlgItem(dialog, IDC_THRESHOLD);
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= 25;
-        break;
-    case SB_PAGEDOWN:
-        position += 25;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    }
-    if (position < 0)
-        position = 0;
-    if (position > 255)
-        position = 255;
-    SetScrollPos(bar, SB_CTL, position, TRUE);
-    s.Slide1 = static_cast<int16_t>(position);
+    Parity.Slide1 = static_cast<int16_t>(ScrollThresholdBar(bar, code, lParam, ThresholdPageStep));
     FollowThreshold(dialog);
 }
 

@@ -1,35 +1,28 @@
 // twist.scr's frame: the descriptor and entry, the window procedure, the
-// picture start that draws the map's coefficients, and the draw step.
+// picture start that draws the map's coefficients; the draw step is the
+// one shared with the other sine-power saver, with this saver's power term.
 #include "savers/plotting/twist/twist.h"
 #include <cmath>
 #include "savers/plotting/common/plotting_common.h"
 
-TwistState Twist;
+SinePowerState Twist;
 
 namespace {
 
-constexpr int PointsPerStep = 200;
-constexpr int16_t StepsPerOrbit = 5;
-constexpr uint32_t StepMs = 20;
 constexpr int BrightSum = 400;
 
-// Hand-edited values whose counts do not fit 16 bits or are not positive:
-// an escape bound below 0 rejects every point, so a step never ends, and a
-// picture of 0 or fewer steps never ends.
+// The escape bound is Spatiation * 100 + 15.
 void KeepTwistSliders(int16_t* density, int16_t* spatiation) {
-    int32_t steps = *density * 150 + 300;
-    if (steps <= 0 || steps > INT16_MAX)
-        *density = ClampToSlider(*density, 0, 10);
-    int32_t bound = *spatiation * 100 + 15;
-    if (bound < 0 || bound > INT16_MAX)
-        *spatiation = ClampToSlider(*spatiation, 0, 10);
+    KeepSinePowerSliders(density, spatiation, 100, 15);
 }
 
-// A fresh orbit start in 0 .. 7.99975 on both axes.
-void DrawRestartPoint() {
-    Twist.x = static_cast<float>(RandBelow(32000) / 4000.0);
-    Twist.y = static_cast<float>(RandBelow(32000) / 4000.0);
+// twist.scr's power term |a y - b|^(y - b), whose exponent moves with the
+// point; a fresh orbit starts in 0 .. 7.99975 on both axes.
+double TwistPower(const SinePowerState& s, double, double oldY) {
+    return std::pow(std::fabs(s.a * oldY - s.b), oldY - s.b);
 }
+
+const SinePowerMap TwistMap = {TwistPower, 4000.0};
 
 }  // namespace
 
@@ -86,10 +79,10 @@ LRESULT TwistWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TwistNewPicture(HDC dc) {
-    TwistState& s = Twist;
+    SinePowerState& s = Twist;
     FillRect(dc, &Shell.ScreenRect, s.BlackBrush);
     s.StepCounter = 0;
-    DrawRestartPoint();
+    DrawSinePowerRestart(s, TwistMap);
     s.OrbitColour = BrightRandomColour(BrightSum);
 
     s.EscapeBound = static_cast<int16_t>(s.Spatiation * 100 + 15);
@@ -103,51 +96,9 @@ void TwistNewPicture(HDC dc) {
     s.a = static_cast<float>((RandBelow(1800) + 1) / 6000.0);
     s.b = static_cast<float>((RandBelow(18000) + 1) / 9000.0 + 1);
 
-    // The square of side 2e is centred on (c/2, c/2).
-    const double shift = s.c / 2.0;
-    s.ViewLeft = static_cast<float>(s.ViewLeft + shift);
-    s.ViewBottom = static_cast<float>(s.ViewBottom + shift);
-    s.ViewRight = static_cast<float>(s.ViewRight + shift);
-    s.ViewTop = static_cast<float>(s.ViewTop + shift);
-    s.ViewWidth = static_cast<float>(static_cast<double>(s.ViewRight) - s.ViewLeft);
-    s.ViewHeight = static_cast<float>(static_cast<double>(s.ViewBottom) - s.ViewTop);
+    CentreSinePowerView(s);
 }
 
 void TwistStep(HWND window) {
-    TwistState& s = Twist;
-    HDC dc = GetDC(window);
-    s.StepCounter += 1;
-    s.RestartCounter += 1;
-    if (s.RestartCounter == StepsPerOrbit) {
-        DrawRestartPoint();
-        s.OrbitColour = BrightRandomColour(BrightSum);
-        s.RestartCounter = 0;
-    }
-
-    const uint32_t t0 = GetTickCount();
-    const double width = Shell.ScreenWidth, height = Shell.ScreenHeight;
-    int kept = 0;
-    while (kept < PointsPerStep) {
-        const double oldX = s.x, oldY = s.y;
-        s.x = static_cast<float>(oldY - std::sin(oldX) * std::pow(std::fabs(s.a * oldY - s.b), oldY - s.b));
-        s.y = static_cast<float>(s.c - oldX);
-        const float r2 = static_cast<float>(double(s.x) * s.x + double(s.y) * s.y);
-        // A value that is not a finite number fails the test too.
-        if (!(r2 <= s.EscapeBound)) {
-            DrawRestartPoint();
-            continue;
-        }
-        const float sx = static_cast<float>((s.x - double(s.ViewLeft)) / s.ViewWidth * width);
-        const float sy = static_cast<float>((s.y - double(s.ViewTop)) / s.ViewHeight * height);
-        if (0 < sx && sx < width && 0 < sy && sy < height)
-            SetPixel(dc, static_cast<int>(sx), static_cast<int>(sy), s.OrbitColour);
-        kept += 1;
-    }
-    WaitForStepEnd(t0, StepMs);
-    ReleaseDC(window, dc);
-
-    if (s.StepCounter == s.StepsPerPicture) {
-        s.StepCounter = 0;
-        PostMessage(window, WM_USER, 0, 0);
-    }
+    SinePowerStep(window, Twist, TwistMap);
 }
