@@ -102,7 +102,7 @@ launcher)
     xdotool key space
     saver=""
     for _ in $(seq 25); do
-        saver=$(pgrep -f "vorn.scr s" | head -n1)
+        saver=$(pgrep -if "$TAVIK_WINDIR/vorn.scr s" | head -n1)
         [ -n "$saver" ] && break
         sleep 0.2
     done
