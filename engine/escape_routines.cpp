@@ -4,7 +4,10 @@
 //
 // An iterate that is no longer a finite number (an overflow, or a zero
 // denominator) counts as escaped at that step, so infinities and NaN never
-// reach an index or FractalRecord.reference.
+// reach an index or FractalRecord.reference. A finite iterate whose squared
+// modulus is beyond single precision has not escaped COSZ or SINZ, which test
+// only its imaginary part: its infinite A simply matches nothing and is never
+// stored.
 #include "engine/engine.h"
 
 using korudll::IndexFromInt;
@@ -47,7 +50,7 @@ int16_t COSZ(FractalRecord* record) {
         x = nx;
         y = ny;
         a = SquaredModulus(x, y);
-        if (!std::isfinite(a) || std::fabs(y) > escape) {
+        if (!Finite(x, y) || std::fabs(y) > escape) {
             value = n;
             ended = true;
             break;
@@ -104,7 +107,7 @@ int16_t SINZ(FractalRecord* record) {
         x = s - cIm * t;
         y = t + cIm * s;
         a = SquaredModulus(x, y);
-        if (!std::isfinite(a) || std::fabs(y) > escape) {
+        if (!Finite(x, y) || std::fabs(y) > escape) {
             value = n;
             ended = true;
             break;

@@ -180,7 +180,14 @@ Object* object(HGDIOBJ h, Kind kind) {
 uint64_t objectEpoch = 1;
 
 void remove_object(HGDIOBJ h) {
-    if (objects().remove(h)) ++objectEpoch;
+    Object* o = object(h);
+    if (!o) return;
+    // Brushes and pens are found by handle at every use and nothing keeps
+    // their address, so their going (a saver makes and deletes one per
+    // block) leaves the kept DCs, surfaces and palettes good.
+    bool kept = o->kind != Kind::Brush && o->kind != Kind::Pen;
+    objects().remove(h);
+    if (kept) ++objectEpoch;
 }
 
 DcCacheEntry dcCache[DcCacheSize];

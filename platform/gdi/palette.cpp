@@ -90,6 +90,10 @@ int nearest_static(COLORREF c) {
 }
 
 int nearest_entry(const Palette& p, COLORREF c) {
+    c &= 0xFFFFFF;
+    if (p.nearestKept.empty()) p.nearestKept.resize(1024);
+    Palette::Nearest& k = p.nearestKept[(c * 2654435761u) >> 22];
+    if (k.colour == c) return k.index;
     int best = 0, bestD = 1 << 30;
     for (size_t i = 0; i < p.entries.size(); ++i) {
         int d = distance(c, p.entries[i]);
@@ -99,6 +103,8 @@ int nearest_entry(const Palette& p, COLORREF c) {
             if (d == 0) break;
         }
     }
+    k.colour = c;
+    k.index = best;
     return best;
 }
 
@@ -254,6 +260,7 @@ UINT SetPaletteEntries(HPALETTE pal, UINT start, UINT count, const PALETTEENTRY*
         e[start + i] = entries[i];
         o->palette.map[start + i] = uint8_t(nearest_static(entry_colour(entries[i])));
     }
+    o->palette.nearestKept.clear();
     return n;
 }
 

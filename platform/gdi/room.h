@@ -30,6 +30,14 @@ struct Bitmap {
 struct Palette {
     std::vector<PALETTEENTRY> entries;
     std::vector<uint8_t> map;   // system index of each entry (palette mode)
+    // Answers of nearest_entry, which depend on the entries alone: a saver
+    // painting palette-relative colours asks for the same few again and
+    // again. Emptied whenever an entry changes.
+    struct Nearest {
+        COLORREF colour = CLR_INVALID;
+        int index = 0;
+    };
+    mutable std::vector<Nearest> nearestKept;
 };
 
 struct Face;   // text.cpp: a FreeType face at one pixel size
@@ -106,7 +114,7 @@ ObjectTable& objects();
 Object* object(HGDIOBJ h);            // nullptr for 0 and stale handles
 Object* object(HGDIOBJ h, Kind kind); // and of that kind
 void remove_object(HGDIOBJ h);
-extern uint64_t objectEpoch;          // bumped whenever an object goes
+extern uint64_t objectEpoch;          // bumped whenever an object other than a brush or pen goes
 HGDIOBJ stock(int index);             // the stock object, made on first use
 
 extern Display theDisplay;            // what display() returns, reached without a call

@@ -218,6 +218,8 @@ using namespace tavik;
 using namespace tavik::gdi;
 
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
+    if (tavik::records().recordTextOut && text && count >= 0)
+        tavik::records().textOut.emplace_back(text, size_t(count));
     Dc* dc;
     Surface s;
     if (Dc* p = dc_of(hdc); p && p->kind == DcKind::Printer) return printer_text_out(hdc, x, y, text, count);

@@ -71,6 +71,8 @@ struct Records {
     std::function<int(const MessageBoxCall&)> messageBoxAnswer;  // headless: answers a box (default IDOK, or the default button)
     bool showMessageBoxes = false;     // headless: show real boxes that the test answers through the idle hook
     std::function<UINT(const std::string& commandLine, UINT show)> winExec;  // harness: replaces process start
+    bool recordTextOut = false;        // when set, TextOut appends each text it is given to textOut
+    std::vector<std::string> textOut;
 };
 Records& records();
 

@@ -458,6 +458,12 @@ void Session::writeFile(const std::string& nameInWindir, const std::string& cont
 }
 
 const std::vector<tavik::MessageBoxCall>& Session::messageBoxes() const { return tavik::records().messageBoxes; }
+void Session::recordTextOut(bool on) {
+    tavik::records().recordTextOut = on;
+    if (on)
+        tavik::records().textOut.clear();
+}
+const std::vector<std::string>& Session::textOut() const { return tavik::records().textOut; }
 const std::vector<tavik::WinHelpCall>& Session::helpCalls() const { return tavik::records().helpCalls; }
 const std::vector<tavik::WinExecCall>& Session::execCalls() const { return tavik::records().execCalls; }
 

@@ -113,6 +113,8 @@ public:
     void answerMessageBoxes(std::function<int(const tavik::MessageBoxCall&)> answer);
     void showMessageBoxes(bool show);             // real boxes, answered through the windows
     void fail(tavik::Fault fault, int count = 1);
+    void recordTextOut(bool on);                  // starts (clearing) or stops the record of TextOut texts
+    const std::vector<std::string>& textOut() const;
 
 private:
     struct Impl;

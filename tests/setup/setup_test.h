@@ -37,30 +37,15 @@ inline std::map<std::string, std::string> DiskManifest() {
     return m;
 }
 
-// A compressed distribution file holding this text, every byte a literal.
-inline std::string Szdd(const std::string& text) {
-    std::string out = "SZDD\x88\xF0\x27\x33";
-    out += 'A';
-    out += '_';
-    for (int i = 0; i < 4; i++)
-        out += static_cast<char>((text.size() >> (8 * i)) & 0xFF);
-    for (size_t i = 0; i < text.size(); i += 8) {
-        out += '\xFF';
-        out += text.substr(i, 8);
-    }
-    return out;
-}
-
 // What each product file holds once installed from the disk in use.
 inline std::map<std::string, std::string>& Expected() {
     static std::map<std::string, std::string> e;
     return e;
 }
 
-// Copies the build's distribution disk. The light disk keeps the small files
-// and stands in for each program with a small compressed file of its own, so
-// a test does not spend minutes expanding the programs.
-inline void CopyDisk(const std::string& to, bool light = true) {
+// Copies the build's distribution disk and notes what each product file
+// must hold once installed: the build's own file it was made from.
+inline void CopyDisk(const std::string& to) {
     DIR* d = opendir(TAVIK_DISK_DIR);
     ASSERT_NE(d, nullptr) << "no distribution disk at " TAVIK_DISK_DIR;
     auto manifest = DiskManifest();
@@ -69,16 +54,9 @@ inline void CopyDisk(const std::string& to, bool light = true) {
         std::string name = e->d_name;
         if (name == "." || name == "..")
             continue;
-        std::string content = ReadHostFile(std::string(TAVIK_DISK_DIR) + "/" + name);
-        if (manifest.count(name)) {
-            std::string built = ReadHostFile(manifest[name]);
-            if (light && content.size() > 100000) {
-                built = "a small stand-in for " + name + "\r\n" + std::string(300, name[0]);
-                content = Szdd(built);
-            }
-            Expected()[name] = built;
-        }
-        WriteHostFile(to + "/" + name, content);
+        if (manifest.count(name))
+            Expected()[name] = ReadHostFile(manifest[name]);
+        WriteHostFile(to + "/" + name, ReadHostFile(std::string(TAVIK_DISK_DIR) + "/" + name));
     }
     closedir(d);
 }

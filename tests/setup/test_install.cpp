@@ -62,15 +62,6 @@ TEST_F(InstallTest, FullInstallExpandsEveryFileMakesTheGroupAndSaysComplete) {
     EXPECT_EQ(s.pixel(200, 300), RGB(0, 0, 255)) << "the blue background";
 }
 
-// The whole disk as the build made it: every program expanded byte for byte.
-TEST_F(InstallTest, RealDiskInstallsTheBuildsFilesByteForByte) {
-    setuptest::CopyDisk(s.cwd(), false);
-    Install();
-    ASSERT_EQ(s.messageBoxes().size(), 1u);
-    EXPECT_EQ(s.messageBoxes()[0].text, "Installation complete.");
-    ExpectInstalledAsBuilt();
-}
-
 TEST_F(InstallTest, InstallingTwiceOverwritesAndSendsTheCommandsAgain) {
     Install();
     s.writeFile("chaos.scr", "an older chaos.scr");

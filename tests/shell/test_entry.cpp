@@ -127,4 +127,55 @@ TEST(IdleLoop, KeyBeforeTheFirstPassEndsWithTheCursorStillShowing) {
     EXPECT_TRUE(s.cursorVisible());
 }
 
+// A window that cannot be created ends the program with 1, without a message.
+TEST(SaverWindow, CreationFailureEndsWithOne) {
+    TestOptions.failCreate = true;
+    harness::Session s;
+    s.start(TestSaverInfo, "s");
+    ASSERT_TRUE(s.runUntilExit(100));
+    EXPECT_EQ(s.exitCode(), 1);
+    EXPECT_TRUE(s.windows().empty());
+    EXPECT_TRUE(s.messageBoxes().empty());
+    EXPECT_EQ(TestState.drawSteps, 0);
+}
+
+// The class background follows the threshold read before the class is
+// registered: black when it is 0, else none, so the desktop stays on the screen.
+struct BackgroundCase {
+    const char* name;
+    const char* level;
+    bool black;
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ThresholdBackground : public ::testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(ThresholdBackground, BlackOnlyWhenTheThresholdIsZero) {
+    harness::Session s;
+    s.writeFile("FRACTAL.INI", Section(std::string("Level=") + GetParam().level + "\r\n"));
+    // A point of the desktop picture that is not black.
+    int x = -1, y = 100;
+    for (int i = 10; i < 600 && x < 0; i += 7)
+        if (s.pixel(i, y) != RGB(0, 0, 0))
+            x = i;
+    ASSERT_GE(x, 0);
+    COLORREF desktop = s.pixel(x, y);
+    s.start(ThresholdSaverInfo, "s");
+    s.idle(2);
+    ASSERT_TRUE(s.findWindow(ClassName).has_value());
+    EXPECT_EQ(s.pixel(x, y), GetParam().black ? RGB(0, 0, 0) : desktop);
+    // Read before the class is registered and again at the window's creation.
+    EXPECT_EQ(TestState.loads, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ThresholdBackground,
+                         ::testing::Values(BackgroundCase{"Zero", "0", true}, BackgroundCase{"One", "1", false},
+                                           BackgroundCase{"Large", "200", false}),
+                         [](const ::testing::TestParamInfo<BackgroundCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace

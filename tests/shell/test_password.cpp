@@ -146,6 +146,29 @@ TEST_F(Prompt, KeepsDrawingWhileOpen) {
     EXPECT_EQ(TestState.drawSteps, steps + 4);
 }
 
+// Moving the prompt or the incorrect-password box restarts the picture.
+TEST_F(Prompt, MovingThePromptOrTheBoxRestartsThePicture) {
+    runWithPassword("Secret");
+    HWND prompt = openPrompt();
+    s.idle(2);
+    int restarts = TestState.userMessages;
+    RECT r = FindPrompt(s)->rect;
+    MoveWindow(prompt, r.left + 20, r.top + 10, r.right - r.left, r.bottom - r.top, TRUE);
+    s.idle(3);
+    EXPECT_EQ(TestState.userMessages, restarts + 1);
+
+    enter("wrong");
+    auto box = FindInvalidBox(s);
+    ASSERT_TRUE(box.has_value());
+    s.idle(2);
+    restarts = TestState.userMessages;
+    MoveWindow(box->hwnd, box->rect.left - 30, box->rect.top, box->rect.right - box->rect.left,
+               box->rect.bottom - box->rect.top, TRUE);
+    s.idle(3);
+    EXPECT_EQ(TestState.userMessages, restarts + 1);
+    EXPECT_TRUE(FindPrompt(s).has_value());
+}
+
 // The time-out: from the tick the prompt opened (or last rejected a password),
 // strictly more than 120000 ms, in unsigned 32-bit arithmetic.
 struct TimeoutCase {

@@ -7,6 +7,7 @@ Options TestOptions;
 State TestState;
 
 static void LoadTestSettings() {
+    TestState.loads++;
     TestState.level = (int)GetPrivateProfileInt(ClassName, "Level", DefaultLevel, "FRACTAL.INI");
     ReadPasswordKeys();
 }
@@ -32,6 +33,8 @@ static void TestReleaseObjects() {
 static LRESULT TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
+        if (TestOptions.failCreate)
+            return -1;
         SeedRandom((uint16_t)GetTickCount());
         ReadScreenSize();
         LoadTestSettings();
@@ -94,9 +97,35 @@ const SaverDescriptor TestDescriptor = {
     TestReleaseObjects,
 };
 
+static int16_t LoadedLevel() {
+    return (int16_t)TestState.level;
+}
+
+static const SaverDescriptor ThresholdDescriptor = {
+    ClassName,
+    Caption,
+    2500,
+    PasswordEnableId,
+    ChangeId,
+    TestWndProc,
+    TestSettingsDlgProc,
+    TestDrawStep,
+    LoadTestSettings,
+    SaveTestSettings,
+    SaverBackground::NoneWhenThreshold,
+    LoadedLevel,
+    true,
+    TestReleaseObjects,
+};
+
 static int TestEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
     TestState = {};
     return SaverMain(TestDescriptor, instance, previous, tail, show);
+}
+
+static int ThresholdEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
+    TestState = {};
+    return SaverMain(ThresholdDescriptor, instance, previous, tail, show);
 }
 
 static const tavik::DialogTemplate SettingsDialog = {
@@ -127,5 +156,7 @@ static const tavik::ResourceTable Resources = {AllDialogs(), {}, {}, {}};
 
 const tavik::ProgramInfo TestSaverInfo = {"shelltest.scr", "ShellTest", "SCRNSAVE:Tavik Shell Test", TestEntry,
                                           &Resources};
+const tavik::ProgramInfo ThresholdSaverInfo = {"shelltest.scr", "ShellTest", "SCRNSAVE:Tavik Shell Test",
+                                               ThresholdEntry, &Resources};
 
 }  // namespace shelltest

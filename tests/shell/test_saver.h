@@ -11,6 +11,7 @@ namespace shelltest {
 struct Options {
     int messageBoxAtStep = 0;  // > 0: the draw step with this number shows an error box over the saver
     bool mouseMoveAtCreate = false;  // WM_CREATE sends its window a WM_MOUSEMOVE before any activation
+    bool failCreate = false;         // WM_CREATE answers -1: the window cannot be created
 };
 
 // What the saver saw; reset at every start.
@@ -23,12 +24,16 @@ struct State {
     int level = 0;
     POINT cursorAtCreate = {};
     int messageBoxResult = 0;
+    int loads = 0;            // LoadSettings calls
 };
 
 extern Options TestOptions;
 extern State TestState;
 extern const SaverDescriptor TestDescriptor;
 extern const tavik::ProgramInfo TestSaverInfo;
+// The same saver with the background that follows its threshold ("Level" here),
+// its settings loaded before the class is registered.
+extern const tavik::ProgramInfo ThresholdSaverInfo;
 
 constexpr const char* ClassName = "Quorvane Screen Saver.ShellTest";
 constexpr const char* Caption = "ShellTest Screen Saver";

@@ -99,8 +99,10 @@ TEST_F(Settings, HelpOpensTheHelpFileAndKeepsTheDialog) {
     open();
     press(dialog, IDC_SETTINGS_HELP);
     ASSERT_EQ(s.helpCalls().size(), 1u);
+    EXPECT_EQ(s.helpCalls()[0].hwnd, dialog);
     EXPECT_EQ(s.helpCalls()[0].file, "cardel.hlp");
     EXPECT_EQ(s.helpCalls()[0].command, HELP_FORCEFILE);
+    EXPECT_EQ(s.helpCalls()[0].data, 0u);
     EXPECT_TRUE(FindSettings(s).has_value());
     finish(IDCANCEL);
 }
@@ -144,6 +146,11 @@ TEST_F(Settings, MalformedPass2CanBeSwitchedOff) {
 
 TEST_F(Settings, ChangeSetsAPasswordWithoutEverWritingIt) {
     open("Level=5\r\n");
+    // A value changed in the settings dialog but not yet saved goes with the change.
+    s.clickControl(dialog, LevelEdit);
+    s.key(VK_END);
+    s.key(VK_BACK);
+    s.type("8");
     press(dialog, PasswordEnableId);
     HWND change = openChange();
     ASSERT_NE(change, 0);
@@ -161,7 +168,7 @@ TEST_F(Settings, ChangeSetsAPasswordWithoutEverWritingIt) {
 
     // Saved at once, every key from the settings dialog, "Password Enable" included.
     auto saved = keys();
-    EXPECT_EQ(saved["Level"], "5");
+    EXPECT_EQ(saved["Level"], "8");
     EXPECT_EQ(saved["PassOn"], "1");
     const std::string form = saved["Pass2"];
     EXPECT_EQ(form.rfind("$argon2id$", 0), 0u) << form;
@@ -175,6 +182,26 @@ TEST_F(Settings, ChangeSetsAPasswordWithoutEverWritingIt) {
     finish(IDCANCEL);
     EXPECT_EQ(keys()["Pass2"], form);
     EXPECT_EQ(keys()["PassOn"], "1");
+    EXPECT_EQ(keys()["Level"], "8");
+}
+
+// Every store draws a fresh salt: the same password stored twice gives two forms.
+TEST_F(Settings, StoringTheSamePasswordAgainGivesAnotherForm) {
+    openWithPassword("Secret");
+    const std::string first = keys()["Pass2"];
+    HWND change = openChange();
+    typeInto(change, IDC_OLD_EDIT, "Secret");
+    s.key(VK_RETURN);
+    s.idle(3);
+    typeInto(change, IDC_NEW_EDIT, "Secret");
+    typeInto(change, IDC_RETYPE_EDIT, "Secret");
+    s.key(VK_RETURN);
+    s.idle(3);
+    ASSERT_FALSE(FindChangeDialog(s).has_value());
+    const std::string second = keys()["Pass2"];
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(FormVerifies(second, "Secret"));
+    finish(IDCANCEL);
 }
 
 TEST_F(Settings, ChangeAsksForTheOldPasswordFirst) {
@@ -295,33 +322,76 @@ TEST_F(Settings, ChangeDialogLimitsTypingTo22Characters) {
     finish(IDCANCEL);
 }
 
-// The password set through the dialog is the one the running saver asks for.
-TEST(SettingsThenRun, ThePasswordSetInTheDialogEndsTheSaver) {
+// The password set through the dialog is the one the running saver asks for;
+// an emptied password lets an empty entry end it and refuses the old one.
+struct RunCase {
+    const char* name;
+    const char* oldPassword;   // nullptr: none stored
+    const char* newPassword;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsThenRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(SettingsThenRun, TheRunningSaverAsksForThePasswordSetInTheDialog) {
+    const RunCase& c = GetParam();
     harness::Session s;
+    if (c.oldPassword != nullptr)
+        s.writeFile("FRACTAL.INI", Section("PassOn=1\r\nPass2=" + StoredForm(c.oldPassword) + "\r\n"));
     s.start(TestSaverInfo, "");
     s.idle(2);
     HWND dialog = FindSettings(s)->hwnd;
-    s.clickControl(dialog, PasswordEnableId);
+    if (c.oldPassword == nullptr)
+        s.clickControl(dialog, PasswordEnableId);
     s.clickControl(dialog, ChangeId);
     s.idle(3);
     HWND change = FindChangeDialog(s)->hwnd;
+    if (c.oldPassword != nullptr) {
+        s.clickControl(change, IDC_OLD_EDIT);
+        s.type(c.oldPassword);
+        s.key(VK_RETURN);
+        s.idle(3);
+    }
     s.clickControl(change, IDC_NEW_EDIT);
-    s.type("Pw");
+    s.type(c.newPassword);
     s.clickControl(change, IDC_RETYPE_EDIT);
-    s.type("Pw");
+    s.type(c.newPassword);
     s.key(VK_RETURN);
     s.idle(3);
-    s.clickControl(dialog, IDOK);
+    ASSERT_FALSE(FindChangeDialog(s).has_value());
+    s.clickControl(dialog, IDCANCEL);
     ASSERT_TRUE(s.runUntilExit(1000));
 
     s.start(TestSaverInfo, "s");
     s.idle(2);
     s.key(VK_SPACE);
     s.idle(3);
-    ASSERT_TRUE(FindPrompt(s).has_value());
-    s.type("Pw");
+    auto prompt = FindPrompt(s);
+    ASSERT_TRUE(prompt.has_value());
+    if (c.oldPassword != nullptr && std::string(c.oldPassword) != c.newPassword) {
+        s.type(c.oldPassword);
+        s.key(VK_RETURN);
+        s.idle(3);
+        ASSERT_TRUE(s.running());
+        ASSERT_EQ(CountInvalidBoxes(s), 1);
+        s.key(VK_RETURN);
+        s.idle(2);
+        s.clickControl(prompt->hwnd, IDC_PROMPT_EDIT);
+        s.key(VK_END);
+        for (size_t i = 0; i < strlen(c.oldPassword); i++)
+            s.key(VK_BACK);
+    }
+    s.type(c.newPassword);
     s.key(VK_RETURN);
     EXPECT_TRUE(s.runUntilExit(1000));
 }
+
+INSTANTIATE_TEST_SUITE_P(Passwords, SettingsThenRun,
+                         ::testing::Values(RunCase{"SetWhereNoneWas", nullptr, "Pw"},
+                                           RunCase{"Replaced", "Old", "New"}, RunCase{"Removed", "Old", ""}),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
