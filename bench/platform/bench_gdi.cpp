@@ -139,6 +139,64 @@ void BM_SetDIBitsToDevice1024x768(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDIBitsToDevice1024x768)->Arg(1)->Arg(0);
 
+// A saver's own palette of graded colours, selected into a window DC and
+// realised, as a fractal saver paints through it.
+HPALETTE graded_palette(HDC dc) {
+    std::vector<uint8_t> block(4 + 236 * sizeof(PALETTEENTRY));
+    auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 236;
+    for (int i = 0; i < 236; ++i) lp->palPalEntry[i] = PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
+    HPALETTE pal = CreatePalette(lp);
+    SelectPalette(dc, pal, FALSE);
+    RealizePalette(dc);
+    return pal;
+}
+
+// Palette-relative pixels: the colour matched against the selected palette.
+void BM_SetPixelPaletteRgb(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    HWND w = screen_window();
+    HDC dc = GetDC(w);
+    HPALETTE pal = graded_palette(dc);
+    int x = 0, y = 0, i = 0;
+    for (auto _ : state) {
+        SetPixel(dc, x, y, PALETTERGB(i, 255 - i, i * 3));
+        if (++i == 236) i = 0;
+        if (++x == 1920) { x = 0; if (++y == 1080) y = 0; }
+    }
+    ReleaseDC(w, dc);
+    DeleteObject(pal);
+    DestroyWindow(w);
+}
+BENCHMARK(BM_SetPixelPaletteRgb)->Arg(1)->Arg(0);
+
+// One block as the progressive renderer paints it: a brush of a palette-
+// relative colour made, selected, filled with, deselected and deleted, then
+// a pixel read back for the neighbour test.
+void BM_PaintBlock8(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    HWND w = screen_window();
+    HDC dc = GetDC(w);
+    HPALETTE pal = graded_palette(dc);
+    int x = 0, y = 0, i = 0;
+    for (auto _ : state) {
+        HBRUSH brush = CreateSolidBrush(PALETTERGB(i, 255 - i, i * 3));
+        HGDIOBJ previous = SelectObject(dc, brush);
+        RECT r{x, y, x + 8, y + 8};
+        FillRect(dc, &r, brush);
+        SelectObject(dc, previous);
+        DeleteObject(brush);
+        benchmark::DoNotOptimize(GetPixel(dc, x, y));
+        if (++i == 236) i = 0;
+        if ((x += 8) >= 1920) { x = 0; if ((y += 8) >= 1080) y = 0; }
+    }
+    ReleaseDC(w, dc);
+    DeleteObject(pal);
+    DestroyWindow(w);
+}
+BENCHMARK(BM_PaintBlock8)->Arg(1)->Arg(0);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -40,7 +40,19 @@ protected:
 };
 
 TEST_F(InstallTest, FullInstallExpandsEveryFileMakesTheGroupAndSaysComplete) {
+    s.recordTextOut(true);
     Install();
+    // Each status line is drawn, then wiped by drawing it again in the
+    // window colour when the next one comes; the last stays till the box goes.
+    std::vector<std::string> status, expectedStatus;
+    for (const std::string& t : s.textOut())
+        if (t.rfind("Uncompressing ", 0) == 0 || t.rfind("Create Program Group", 0) == 0)
+            status.push_back(t);
+    for (int i = 0; i < InstallPairCount; i++)
+        for (int twice = 0; twice < 2; twice++)
+            expectedStatus.push_back(std::string("Uncompressing ") + ProductFiles[i]);
+    expectedStatus.push_back("Create Program Group ");
+    EXPECT_EQ(status, expectedStatus);
     EXPECT_EQ(setuptest::Expected()["t_readme.txt"], setuptest::ReadHostFile(s.windir() + "/t_readme.txt"));
     ASSERT_EQ(s.messageBoxes().size(), 1u) << s.messageBoxes()[0].text;
     const auto& result = s.messageBoxes()[0];
@@ -148,3 +160,12 @@ INSTANTIATE_TEST_SUITE_P(, InstallWindowsDirTest,
                       WindowsDirCase{"TooLong", false, 160, "buffer is too small"},
                       WindowsDirCase{"NoRoomForTheBackslash", false, 149, "buffer is too small"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A Windows directory that already ends in a backslash gets no second one.
+TEST_F(InstallTest, WindowsDirEndingInABackslashIsUsedAsItIs) {
+    tavik::settings().dosWindowsDir = "C:\\WINDOWS\\";
+    Install();
+    EXPECT_EQ(s.messageBoxes().back().text, "Installation complete.");
+    EXPECT_EQ(Executed(), std::vector<std::string>(std::begin(ExpectedCommands), std::end(ExpectedCommands)));
+    ExpectInstalledAsBuilt();
+}

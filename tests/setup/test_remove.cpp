@@ -35,7 +35,17 @@ TEST_F(RemoveTest, UninstallDeletesTheProductFilesAndTheGroupAndCloses) {
         ASSERT_TRUE(pm.AddItem("C:\\WINDOWS\\notepad.exe", "Tavik"));
     }
     StartUninstaller();
+    s.recordTextOut(true);
     Uninstall();
+    std::vector<std::string> status, expectedStatus;
+    for (const std::string& t : s.textOut())
+        if (t.rfind("Removing", 0) == 0)
+            status.push_back(t);
+    for (int i = 0; i < ProductFileCount; i++)
+        for (int twice = 0; twice < 2; twice++)
+            expectedStatus.push_back(std::string("Removing ") + ProductFiles[i]);
+    expectedStatus.push_back("Removing Program Group");
+    EXPECT_EQ(status, expectedStatus);
     EXPECT_FALSE(s.running()) << "the window closes by itself";
     EXPECT_EQ(s.exitCode(), 0);
     ASSERT_EQ(s.messageBoxes().size(), 1u);

@@ -127,6 +127,32 @@ TEST(IdleLoop, KeyBeforeTheFirstPassEndsWithTheCursorStillShowing) {
     EXPECT_TRUE(s.cursorVisible());
 }
 
+// With a password, a key before the first pass opens the prompt while the
+// cursor still shows: the prompt keeps it, Cancel hides it, the end gives it back.
+TEST(IdleLoop, PromptOpenedBeforeTheFirstPassKeepsTheCursor) {
+    harness::Session s;
+    s.writeFile("FRACTAL.INI", Section("PassOn=1\r\nPass2=\r\n"));
+    s.start(TestSaverInfo, "s");
+    ASSERT_EQ(TestState.drawSteps, 0);
+    s.key(VK_SPACE);
+    s.idle(3);
+    ASSERT_GT(TestState.drawSteps, 0);
+    auto prompt = FindPrompt(s);
+    ASSERT_TRUE(prompt.has_value());
+    EXPECT_TRUE(s.cursorVisible());
+    s.clickControl(prompt->hwnd, IDC_PROMPT_CANCEL);
+    s.idle(3);
+    ASSERT_FALSE(FindPrompt(s).has_value());
+    EXPECT_FALSE(s.cursorVisible());
+    s.key(VK_SPACE);
+    s.idle(3);
+    ASSERT_TRUE(FindPrompt(s).has_value());
+    EXPECT_TRUE(s.cursorVisible());
+    s.key(VK_RETURN);
+    ASSERT_TRUE(s.runUntilExit(1000));
+    EXPECT_TRUE(s.cursorVisible());
+}
+
 // A window that cannot be created ends the program with 1, without a message.
 TEST(SaverWindow, CreationFailureEndsWithOne) {
     TestOptions.failCreate = true;
