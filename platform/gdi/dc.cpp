@@ -58,8 +58,26 @@ HGDIOBJ make_stock(int index) {
     return objects().add(std::move(o));
 }
 
+// Brushes and pens that went, kept for the next ones: a saver makes and
+// deletes a brush per block, and an Object is large. Nothing but the fields
+// reset below is ever set on a brush or a pen.
+std::vector<std::unique_ptr<Object>> spareObjects;
+constexpr size_t SpareObjectsKept = 64;
+
 Object* new_object(Kind kind, std::unique_ptr<Object>& holder) {
-    holder = std::make_unique<Object>();
+    if ((kind == Kind::Brush || kind == Kind::Pen) && !spareObjects.empty()) {
+        holder = std::move(spareObjects.back());
+        spareObjects.pop_back();
+        Object& o = *holder;
+        o.stock = false;
+        o.selected = 0;
+        o.colour = 0;
+        o.nullBrush = false;
+        o.penStyle = PS_SOLID;
+        o.penWidth = 1;
+    } else {
+        holder = std::make_unique<Object>();
+    }
     holder->kind = kind;
     return holder.get();
 }
@@ -167,9 +185,15 @@ ObjectTable& objects() {
     return *table;
 }
 
-Object* object(HGDIOBJ h) {
+ObjectCacheEntry objectCache[ObjectCacheSize];
+
+Object* object_lookup(HGDIOBJ h) {
     std::unique_ptr<Object>* p = objects().get(h);
-    return p ? p->get() : nullptr;
+    if (!p) return nullptr;   // misses are not kept: the handle may name an object made later
+    ObjectCacheEntry& e = objectCache[h & (ObjectCacheSize - 1)];
+    e.handle = h;
+    e.o = p->get();
+    return e.o;
 }
 
 Object* object(HGDIOBJ h, Kind kind) {
@@ -186,6 +210,10 @@ void remove_object(HGDIOBJ h) {
     // their address, so their going (a saver makes and deletes one per
     // block) leaves the kept DCs, surfaces and palettes good.
     bool kept = o->kind != Kind::Brush && o->kind != Kind::Pen;
+    ObjectCacheEntry& e = objectCache[h & (ObjectCacheSize - 1)];
+    if (e.handle == h) e = ObjectCacheEntry{};
+    std::unique_ptr<Object>* holder = objects().get(h);
+    if (!kept && spareObjects.size() < SpareObjectsKept) spareObjects.push_back(std::move(*holder));
     objects().remove(h);
     if (kept) ++objectEpoch;
 }
@@ -681,6 +709,7 @@ void gdi_reset() {
         if (o->kind == gdi::Kind::Font) gdi::fonts_release(o->font);
     });
     gdi::objects().clear();
+    for (gdi::ObjectCacheEntry& e : gdi::objectCache) e = gdi::ObjectCacheEntry{};
     ++gdi::objectEpoch;
     gdi::palette_reset();
     gdi::text_reset();

@@ -89,7 +89,10 @@ void fill_span_rect(const Surface& s, const RECT& r, uint32_t pattern, uint8_t r
 }
 
 void fill_logical(Dc& dc, const Surface& s, RECT r, uint32_t pattern, uint8_t rop) {
-    OffsetRect(&r, dc.origin.x, dc.origin.y);
+    r.left += dc.origin.x;
+    r.right += dc.origin.x;
+    r.top += dc.origin.y;
+    r.bottom += dc.origin.y;
     for (const RECT& c : dc.clip) {
         RECT part;
         if (clip_rect(part, r, c)) fill_span_rect(s, part, pattern, rop);

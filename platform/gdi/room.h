@@ -111,7 +111,22 @@ struct Object {
 
 using ObjectTable = HandleTable<std::unique_ptr<Object>>;
 ObjectTable& objects();
-Object* object(HGDIOBJ h);            // nullptr for 0 and stale handles
+// Objects found by handle. A saver makes, selects, fills with and deletes a
+// brush per block, each a lookup, so the ones found are kept in a small
+// direct-mapped cache; an entry goes with its object (remove_object,
+// gdi_reset).
+struct ObjectCacheEntry {
+    HGDIOBJ handle = 0;
+    Object* o = nullptr;
+};
+constexpr size_t ObjectCacheSize = 256;
+extern ObjectCacheEntry objectCache[ObjectCacheSize];
+Object* object_lookup(HGDIOBJ h);     // through the table; fills the cache
+inline Object* object(HGDIOBJ h) {    // nullptr for 0 and stale handles
+    const ObjectCacheEntry& e = objectCache[h & (ObjectCacheSize - 1)];
+    if (e.handle == h && h) return e.o;
+    return object_lookup(h);
+}
 Object* object(HGDIOBJ h, Kind kind); // and of that kind
 void remove_object(HGDIOBJ h);
 extern uint64_t objectEpoch;          // bumped whenever an object other than a brush or pen goes

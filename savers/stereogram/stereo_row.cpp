@@ -9,13 +9,12 @@ int16_t PatternWidthFor(int screenWidth, int monitorSize) {
     const int narrowest = 2;
     const int widest = std::max(narrowest, std::min(327, screenWidth / 2));
     const int inches = monitorSize + 7;
-    if (inches <= 0)
-        return static_cast<int16_t>(widest);  // the limit as the diagonal shrinks
-    // 1.9 inches of a 4:3 screen with that diagonal, in pixels.
-    double pw = screenWidth / (inches / 5.0 * 4.0) * 1.9;
+    // 1.9 inches of a 4:3 screen with that diagonal, in pixels. A diagonal of
+    // 0 gives an endless width, a negative one a negative width: both bounded.
+    const double pw = screenWidth / (inches / 5.0 * 4.0) * 1.9;
     if (pw > widest)
         return static_cast<int16_t>(widest);
-    if (pw < narrowest)
+    if (!(pw >= narrowest))
         return static_cast<int16_t>(narrowest);
     return static_cast<int16_t>(pw);
 }

@@ -122,6 +122,45 @@ launcher)
     wait "$pid" 2>/dev/null
     echo "the launcher started the saver, which ended on a mouse move"
     ;;
+install)
+    # install.exe run from a copy of the distribution disk ($3) paints its
+    # window, fills the fresh Windows directory and reports; the launcher then
+    # starts from the directory it filled.
+    mkdir -p "$work/disk"
+    cp "$3"/* "$work/disk"/ || fail "no distribution disk at $3"
+    (cd "$work/disk" && exec ./install.exe) >"$work/out.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 300); do
+        [ -s "$TAVIK_WINDIR/t_readme.txt" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "install.exe ended: $(cat "$work/out.log")"
+        sleep 0.2
+    done
+    [ -s "$TAVIK_WINDIR/t_readme.txt" ] || fail "the install did not reach its last file"
+    sleep 2
+    import -window root "$work/install.png" || fail "no screenshot"
+    blue=$(convert "$work/install.png" -format '%[fx:mean.b]' info: 2>/dev/null)
+    red=$(convert "$work/install.png" -format '%[fx:mean.r]' info: 2>/dev/null)
+    awk -v b="$blue" -v r="$red" 'BEGIN { exit !(b > 0.5 && r < 0.4) }' ||
+        fail "the install window is not the blue window (blue $blue, red $red)"
+    xdotool key Return
+    sleep 1
+    kill -0 "$pid" 2>/dev/null || fail "install.exe ended with its result box"
+    for f in tavik.exe tavin.exe koru.scr korudll.dll; do
+        cmp -s "$(dirname "$program")/$f" "$TAVIK_WINDIR/$f" || fail "$f was not installed as built"
+    done
+    "$TAVIK_WINDIR/tavik.exe" >"$work/launcher.log" 2>&1 &
+    launcher=$!
+    sleep 3
+    pgrep -f "$TAVIK_WINDIR/tavik.exe" >/dev/null || fail "the installed launcher is not running: $(cat "$work/launcher.log")"
+    import -window root "$work/launcher.png" || fail "no screenshot"
+    cmp -s "$work/install.png" "$work/launcher.png" && fail "the launcher drew nothing"
+    kill "$launcher" "$pid"
+    wait "$launcher" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    kill -0 "$launcher" 2>/dev/null && fail "the launcher did not end"
+    kill -0 "$pid" 2>/dev/null && fail "install.exe did not end"
+    echo "install.exe painted (blue $blue) and installed; the launcher ran from the Windows directory"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;

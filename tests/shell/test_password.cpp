@@ -230,11 +230,13 @@ TEST_F(Prompt, WrongPasswordRestartsTheCountAndTimeOutClosesTheBoxToo) {
     s.setTicks(opened + 150000);  // 150 s after opening, far less after the rejection
     s.idle(3);
     ASSERT_TRUE(FindPrompt(s).has_value());
+    int restarts = TestState.userMessages;
     s.setTicks(rejected + 120001);
     s.idle(3);
     EXPECT_FALSE(FindPrompt(s).has_value());
     EXPECT_EQ(CountInvalidBoxes(s), 0);
     EXPECT_FALSE(s.cursorVisible());
+    EXPECT_GT(TestState.userMessages, restarts);
     EXPECT_TRUE(s.running());
 }
 

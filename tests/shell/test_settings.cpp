@@ -115,6 +115,31 @@ TEST_F(Settings, PassOnZeroAtLoadingSavesAnEmptyForm) {
     EXPECT_EQ(keys()["Pass2"], "");
 }
 
+// A password switched off and saved is still written, but it is not read
+// again while "PassOn" is 0: the next save drops it, and CHANGE no longer asks for it.
+TEST_F(Settings, SwitchedOffPasswordLastsUntilTheNextSave) {
+    openWithPassword("Secret");
+    const std::string form = keys()["Pass2"];
+    press(dialog, PasswordEnableId);
+    finish(IDOK);
+    EXPECT_EQ(keys()["PassOn"], "0");
+    EXPECT_EQ(keys()["Pass2"], form);
+
+    s.start(TestSaverInfo, "");
+    s.idle(2);
+    dialog = FindSettings(s)->hwnd;
+    EXPECT_FALSE(checked());
+    press(dialog, PasswordEnableId);
+    HWND change = openChange();
+    EXPECT_FALSE(enabled(change, IDC_OLD_EDIT));
+    EXPECT_TRUE(enabled(change, IDC_NEW_EDIT));
+    s.key(VK_ESCAPE);
+    s.idle(2);
+    finish(IDOK);
+    EXPECT_EQ(keys()["PassOn"], "1");
+    EXPECT_EQ(keys()["Pass2"], "");
+}
+
 // A hand-edited value other than 0 or 1 shows as set and is written back as 1.
 TEST_F(Settings, HandEditedPassOnShowsCheckedAndIsWrittenAsOne) {
     open("PassOn=7\r\nPass2=\r\n");
@@ -267,7 +292,10 @@ TEST_F(Settings, EmptyNewPasswordRemovesItAndKeepsPassOn) {
     EXPECT_EQ(keys()["Pass2"], "");
     EXPECT_EQ(keys()["PassOn"], "1");
     EXPECT_EQ(keys()["Level"], "7");
-    finish(IDCANCEL);
+    // The settings dialog still takes keys: Escape is its CANCEL.
+    s.key(VK_ESCAPE);
+    ASSERT_TRUE(s.runUntilExit(1000));
+    EXPECT_EQ(keys()["Pass2"], "");
 }
 
 TEST_F(Settings, MistypedRetypeIsRefusedAndNothingChanges) {

@@ -1,0 +1,165 @@
+// Printing the readme from the File menu to the layer's PDF printer: the pages
+// and words read back from the PDF, and a failing page reported once.
+#include <cstdio>
+#include <sstream>
+#include "tests/setup/setup_test.h"
+
+using setuptest::SetupTest;
+
+namespace {
+
+std::string Run(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+int PdfPages(const std::string& path) {
+    std::string info = Run("pdfinfo '" + path + "' 2>/dev/null");
+    size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    std::string w;
+    while (in >> w)
+        words.push_back(w);
+    return words;
+}
+
+std::vector<std::string> PdfPageWords(const std::string& path, int page) {
+    return Words(Run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + path +
+                     "' - 2>/dev/null"));
+}
+
+std::string Numbered(int first, int count) {
+    std::string text;
+    for (int i = first; i < first + count; i++)
+        text += "line" + std::to_string(i) + "\r\n";
+    return text;
+}
+
+std::string NumberedWords(int first, int count) {
+    std::string text;
+    for (int i = first; i < first + count; i++)
+        text += "line" + std::to_string(i) + " ";
+    return text;
+}
+
+}  // namespace
+
+class PrintTest : public SetupTest {
+protected:
+    void SetUp() override {
+        SetupTest::SetUp();
+        tavik::print_reset();
+        tavik::print_settings() = {};
+        tavik::print_settings().useCups = false;
+        tavik::print_settings().paper = "a4";
+        tavik::print_settings().pdfPath = s.windir() + "/readme.pdf";
+    }
+
+    void StartWithReadme(const std::string& text) {
+        setuptest::WriteHostFile(s.cwd() + "/t_readme.txt", text);
+        Install();
+    }
+
+    // File, Print, and OK in the print dialog with "PDF file" chosen.
+    void Print() {
+        FileMenu('P');
+        auto dialog = s.findWindow("Print");
+        ASSERT_TRUE(dialog) << "no print dialog";
+        s.clickControl(dialog->hwnd, IDOK);
+        s.idle(5);
+        EXPECT_FALSE(s.findWindow("Print"));
+        EXPECT_FALSE(s.findWindow("Message")) << "the progress box is closed";
+    }
+
+    int Aborted() const {
+        int n = 0;
+        for (const auto& b : s.messageBoxes())
+            n += b.text == "Print aborted.";
+        return n;
+    }
+
+    std::string Pdf() const { return tavik::print_settings().pdfPath; }
+};
+
+struct PageCase {
+    const char* name;
+    std::string readme;
+    std::vector<std::string> pages;   // the words of each page
+};
+
+class PrintPagesTest : public PrintTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PrintPagesTest, PagesHoldTheReadmesLines) {
+    const PageCase& c = GetParam();
+    StartWithReadme(c.readme);
+    Print();
+    EXPECT_EQ(Aborted(), 0);
+    ASSERT_EQ(tavik::print_jobs().size(), 1u);
+    EXPECT_TRUE(tavik::print_jobs()[0].done);
+    EXPECT_EQ(tavik::print_jobs()[0].printer, "PDF file");
+    ASSERT_EQ(PdfPages(Pdf()), static_cast<int>(c.pages.size()));
+    for (size_t p = 0; p < c.pages.size(); p++)
+        EXPECT_EQ(PdfPageWords(Pdf(), static_cast<int>(p + 1)), Words(c.pages[p])) << "page " << p + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrintPagesTest,
+    ::testing::Values(
+        PageCase{"SeventyLinesMakeTwoPages", Numbered(0, 70), {NumberedWords(0, 66), NumberedWords(66, 4)}},
+        PageCase{"ExactlyOnePageIsFollowedByAnEmptyOne", Numbered(0, 66), {NumberedWords(0, 66), ""}},
+        PageCase{"EmptyReadmeEjectsOneEmptyPage", "", {""}},
+        PageCase{"FormFeedAtTheStartOfALineBreaksThePage",
+                 "first\r\n\fnot printed\r\nsecond\r\nmid\fline\r\nlast without line feed",
+                 {"first", "second mid\fline"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The project's own readme prints every word it shows.
+TEST_F(PrintTest, TheShippedReadmePrintsItsWords) {
+    Install();
+    Print();
+    ASSERT_EQ(tavik::print_jobs().size(), 1u);
+    std::string readme = setuptest::ReadHostFile(s.cwd() + "/t_readme.txt");
+    std::vector<std::string> printed;
+    for (int p = 1; p <= PdfPages(Pdf()); p++)
+        for (const std::string& w : PdfPageWords(Pdf(), p))
+            printed.push_back(w);
+    EXPECT_EQ(printed, Words(readme));
+}
+
+// A lost page ends the job with one report, not one per line that follows.
+TEST_F(PrintTest, FailingPageIsReportedOnceAndEndsTheJob) {
+    for (int page : {1, 2}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        tavik::print_reset();
+        tavik::print_faults().newFrame = page;
+        StartWithReadme(Numbered(0, 150));
+        Print();
+        EXPECT_EQ(Aborted(), 1);
+        EXPECT_EQ(s.messageBoxes().back().caption, "Error");
+        EXPECT_TRUE(tavik::print_jobs().empty());
+        EXPECT_TRUE(s.running());
+    }
+}
+
+TEST_F(PrintTest, CancelledDialogReportsAbortedAndPrintsNothing) {
+    StartWithReadme(Numbered(0, 5));
+    FileMenu('P');
+    auto dialog = s.findWindow("Print");
+    ASSERT_TRUE(dialog);
+    s.clickControl(dialog->hwnd, IDCANCEL);
+    s.idle(5);
+    EXPECT_EQ(Aborted(), 1);
+    EXPECT_TRUE(tavik::print_jobs().empty());
+}
