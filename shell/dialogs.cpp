@@ -54,12 +54,13 @@ std::vector<const DialogTemplate*> ShellDialogs(const char* caption) {
         {"DLG_INVALIDPASSWORD", 0},
         WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE,
         title,
-        213, 184, 174, 60,
+        // Placed over its owner, the prompt, so it shows beside the text it answers.
+        0, 20, 174, 60,
         "MS Sans Serif", 8,
         {
-            {"STATIC", "Incorrect password;\n\nCheck your screen saver password, and try again.", -1, SS_LEFT, 8, 6,
-             158, 30},
-            {"BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 67, 40, 40, 14},
+            {"STATIC", "Incorrect password;\n\nCheck your screen saver password, and try again.", -1, SS_LEFT, 8, 4,
+             158, 34},
+            {"BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 67, 42, 40, 14},
         },
     };
 

@@ -82,6 +82,14 @@ Object* new_object(Kind kind, std::unique_ptr<Object>& holder) {
     return holder.get();
 }
 
+// Adds the object and keeps it in the lookup cache: it is used next.
+HGDIOBJ add_kept(std::unique_ptr<Object> holder) {
+    Object* o = holder.get();
+    HGDIOBJ h = objects().add(std::move(holder));
+    if (h) objectCache[h & (ObjectCacheSize - 1)] = ObjectCacheEntry{h, o};
+    return h;
+}
+
 void ensure_display() {
     Display& d = display();
     size_t n = size_t(d.width) * d.height;
@@ -517,7 +525,7 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
 HBRUSH CreateSolidBrush(COLORREF colour) {
     std::unique_ptr<Object> h;
     new_object(Kind::Brush, h)->colour = colour;
-    return objects().add(std::move(h));
+    return add_kept(std::move(h));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
@@ -526,7 +534,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
     Object* o = new_object(Kind::Brush, h);
     o->colour = lb->lbColor;
     o->nullBrush = lb->lbStyle == BS_NULL;
-    return objects().add(std::move(h));
+    return add_kept(std::move(h));
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
@@ -535,7 +543,7 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
     o->penStyle = style;
     o->penWidth = std::max(width, 1);
     o->colour = colour;
-    return objects().add(std::move(h));
+    return add_kept(std::move(h));
 }
 
 HFONT CreateFontIndirect(const LOGFONT* lf) {

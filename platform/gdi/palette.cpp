@@ -91,8 +91,8 @@ int nearest_static(COLORREF c) {
 
 int nearest_entry(const Palette& p, COLORREF c) {
     c &= 0xFFFFFF;
-    if (p.nearestKept.empty()) p.nearestKept.resize(4096);
-    Palette::Nearest& k = p.nearestKept[(c * 2654435761u) >> 20];
+    if (p.nearestKept.empty()) p.nearestKept.resize(NearestKeptSize);
+    Palette::Nearest& k = p.nearestKept[nearest_slot(c)];
     if (k.colour == c) return k.index;
     int best = 0, bestD = 1 << 30;
     for (size_t i = 0; i < p.entries.size(); ++i) {

@@ -39,6 +39,8 @@ struct Palette {
     };
     mutable std::vector<Nearest> nearestKept;
 };
+constexpr size_t NearestKeptSize = 4096;
+inline size_t nearest_slot(COLORREF rgb) { return (rgb * 2654435761u) >> 20; }
 
 struct Face;   // text.cpp: a FreeType face at one pixel size
 
@@ -199,6 +201,15 @@ inline uint32_t physical(const Dc& dc, int bpp, COLORREF c) {
         size_t i = c & 0xFFFF;
         const Palette& p = *dc.paletteData;
         if (i < p.entries.size() && i < p.map.size()) return p.map[i];
+    }
+    // Nor does a palette-relative colour matched before against that palette.
+    if (bpp == 8 && flag == 2 && dc.paletteData && dc.paletteCached == dc.s.palette && dc.paletteEpoch == objectEpoch) {
+        const Palette& p = *dc.paletteData;
+        COLORREF rgb = c & 0xFFFFFF;
+        if (!p.nearestKept.empty()) {
+            const Palette::Nearest& k = p.nearestKept[nearest_slot(rgb)];
+            if (k.colour == rgb && size_t(k.index) < p.map.size()) return p.map[size_t(k.index)];
+        }
     }
     return physical_lookup(dc, bpp, c);
 }

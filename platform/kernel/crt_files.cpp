@@ -2,6 +2,7 @@
 // handles (rename), through the one DOS path mapping.
 #include <cstdio>
 #include "platform/internal/layer.h"
+#include "platform/kernel/room.h"
 #include "platform/win/kernel.h"
 
 int crt_rename(const char* oldPath, const char* newPath) {
@@ -11,5 +12,8 @@ int crt_rename(const char* oldPath, const char* newPath) {
     std::string to = tavik::map_dos_path(newPath);
     if (from.empty() || to.empty())
         return -1;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return -1;
+    tavik::kernel::mark_program_file(to);  // the temporary name it had was no program's
+    return 0;
 }

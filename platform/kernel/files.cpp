@@ -65,6 +65,8 @@ int open_host(const std::string& path, int flags) {
     int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
+    if (flags & O_CREAT)
+        tavik::kernel::mark_program_file(path);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

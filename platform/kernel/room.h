@@ -17,6 +17,9 @@ std::string find_entry_nocase(const std::string& dir, const std::string& name);
 bool is_regular_file(const std::string& path);
 bool is_directory(const std::string& path);
 bool make_directories(const std::string& path);  // mkdir -p
+// DOS knows a program by its name (.EXE, .SCR, .COM, .DLL); the host needs
+// the execute bits. Gives them to such a file, as far as its read bits go.
+void mark_program_file(const std::string& path);
 
 // A resource or export name given by number: MAKEINTRESOURCE(n) or "#n".
 // Returns the number, or -1 when `name` is a real name.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include "platform/kernel/room.h"
 
 namespace tavik::kernel {
@@ -63,6 +64,20 @@ bool is_regular_file(const std::string& path) {
 bool is_directory(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void mark_program_file(const std::string& path) {
+    static const char* const programEndings[] = {".exe", ".scr", ".com", ".dll"};
+    std::string name = lower(path);
+    bool program = false;
+    for (const char* ending : programEndings) {
+        size_t n = std::strlen(ending);
+        if (name.size() > n && name.compare(name.size() - n, n, ending) == 0) program = true;
+    }
+    struct stat st;
+    if (!program || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    ::chmod(path.c_str(), st.st_mode | ((st.st_mode & 0444) >> 2));
 }
 
 bool make_directories(const std::string& path) {

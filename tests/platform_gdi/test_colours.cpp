@@ -118,6 +118,34 @@ TEST_P(GdiModeTest, PaletteRelativeColoursAreExactThroughARealisedPalette) {
     ReleaseDC(0, dc);
 }
 
+// Matches are kept per palette: a changed entry, or another palette in the
+// DC, gives another answer for the same colour.
+TEST_P(GdiModeTest, PaletteRelativeColoursFollowTheEntriesAndThePaletteSelected) {
+    HDC dc = GetDC(0);
+    HPALETTE pal = ramp_palette(200), shifted = ramp_palette(200, 10);
+    const COLORREF between = PALETTERGB(50, 200, 20);
+    auto painted = [&](HPALETTE p) {
+        SelectPalette(dc, p, FALSE);
+        RealizePalette(dc);
+        SetPixel(dc, 0, 0, between);
+        return GetPixel(dc, 0, 0);
+    };
+    const COLORREF exact = RGB(50, 200, 20);
+    EXPECT_EQ(painted(pal), palette() ? RGB(52, 203, 17) : exact);
+    EXPECT_EQ(GetNearestPaletteIndex(pal, between), 52u);
+
+    // Entries 52 and 53 turn black: the tie between 51 and 54 goes to 51.
+    const PALETTEENTRY black[2] = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    ASSERT_EQ(SetPaletteEntries(pal, 52, 2, black), 2u);
+    EXPECT_EQ(GetNearestPaletteIndex(pal, between), 51u);
+    EXPECT_EQ(painted(pal), palette() ? RGB(51, 204, 17) : exact);
+
+    EXPECT_EQ(painted(shifted), palette() ? RGB(57, 208, 17) : exact);
+    EXPECT_EQ(painted(pal), palette() ? RGB(51, 204, 17) : exact);
+    SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
+    ReleaseDC(0, dc);
+}
+
 TEST_F(GdiTest, UnrealisedPaletteShowsThroughStaticColours) {
     HDC dc = GetDC(0);
     HPALETTE pal = ramp_palette(8);

@@ -128,6 +128,34 @@ TEST_F(Files, OpenFileExistDeleteCreate) {
     EXPECT_TRUE(std::filesystem::exists(windir + "/sub"));
 }
 
+// A file is a program by its name, so the installed programs can be started:
+// what the layer creates or renames to a program name can be run on the host.
+TEST_F(Files, ProgramNamesGetTheExecuteBits) {
+    auto executable = [&](const std::string& name) {
+        return ::access((windir + "/" + name).c_str(), X_OK) == 0;
+    };
+    struct Case { const char* dosName; const char* hostName; bool program; };
+    const Case cases[] = {
+        {"C:\\WINDOWS\\TAVIK.EXE", "tavik.exe", true},
+        {"C:\\WINDOWS\\VORN.SCR", "vorn.scr", true},
+        {"C:\\WINDOWS\\KORUDLL.DLL", "korudll.dll", true},
+        {"C:\\WINDOWS\\FRACTAL.INI", "fractal.ini", false},
+        {"C:\\WINDOWS\\PARITY.DAT", "parity.dat", false},
+    };
+    for (const Case& c : cases) {
+        HFILE f = _lcreat(c.dosName, 0);
+        ASSERT_NE(f, HFILE_ERROR) << c.dosName;
+        _lclose(f);
+        EXPECT_EQ(executable(c.hostName), c.program) << c.dosName;
+    }
+    HFILE f = _lcreat("C:\\WINDOWS\\TAVIN.$$$", 0);
+    ASSERT_NE(f, HFILE_ERROR);
+    _lclose(f);
+    EXPECT_FALSE(executable("tavin.$$$"));
+    ASSERT_EQ(crt_rename("C:\\WINDOWS\\TAVIN.$$$", "C:\\WINDOWS\\TAVIN.EXE"), 0);
+    EXPECT_TRUE(executable("tavin.exe"));
+}
+
 TEST(Memory, GlobalAndLocalBlocks) {
     HGLOBAL g = GlobalAlloc(GHND, 1000);
     ASSERT_NE(g, 0);

@@ -148,6 +148,11 @@ install)
     for f in tavik.exe tavin.exe koru.scr korudll.dll; do
         cmp -s "$(dirname "$program")/$f" "$TAVIK_WINDIR/$f" || fail "$f was not installed as built"
     done
+    # WinExec, and so the launcher starting a saver, needs the host's execute
+    # bit on the programs that the install wrote.
+    for f in tavik.exe tavin.exe koru.scr; do
+        [ -x "$TAVIK_WINDIR/$f" ] || fail "the installed $f is not executable on the host"
+    done
     "$TAVIK_WINDIR/tavik.exe" >"$work/launcher.log" 2>&1 &
     launcher=$!
     sleep 3

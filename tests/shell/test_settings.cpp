@@ -107,14 +107,6 @@ TEST_F(Settings, HelpOpensTheHelpFileAndKeepsTheDialog) {
     finish(IDCANCEL);
 }
 
-// A password that was switched off is not read, so the next save drops it.
-TEST_F(Settings, PassOnZeroAtLoadingSavesAnEmptyForm) {
-    open("PassOn=0\r\nPass2=" + StoredForm("Secret") + "\r\n");
-    finish(IDOK);
-    EXPECT_EQ(keys()["PassOn"], "0");
-    EXPECT_EQ(keys()["Pass2"], "");
-}
-
 // A password switched off and saved is still written, but it is not read
 // again while "PassOn" is 0: the next save drops it, and CHANGE no longer asks for it.
 TEST_F(Settings, SwitchedOffPasswordLastsUntilTheNextSave) {

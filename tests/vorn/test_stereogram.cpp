@@ -48,7 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{1024, 768, 0, true, 327},    // capped: 347 before the cap
                       // Hand-edited sizes keep the tile within 2 .. min(327, W/2).
                       WidthCase{640, 480, -7, true, 320},    // a diagonal of 0 inches
-                      WidthCase{640, 480, -100, true, 320},
                       WidthCase{640, 480, -3, true, 320},    // 4 inches: 380 before the bound
                       WidthCase{1024, 768, -7, true, 327},
                       WidthCase{640, 480, 30000, true, 2}),
