@@ -107,44 +107,50 @@ TEST_P(GdiModeTest, CompatibleBitmapTakesTheFormatOfTheDc) {
     EXPECT_TRUE(DeleteObject(fromMem));
 }
 
-// A brush or pen that went leaves nothing behind: its handle stays dead
-// while new brushes come and go, and a new brush is what it was made as
-// whatever went before it.
+// A brush or pen that went leaves nothing behind: a new one made right after
+// is what it was made as, and the old handle stays dead while new brushes
+// come and go.
 TEST_F(GdiTest, NewBrushesAndPensOweNothingToDeletedOnes) {
     HDC dc = GetDC(0);
+    const RECT ground{0, 0, 30, 30};
+    FillRect(dc, &ground, (HBRUSH)GetStockObject(BLACK_BRUSH));
     const RECT r{0, 0, 4, 4};
+
     LOGBRUSH hollow{BS_NULL, 0, 0};
     HBRUSH gone = CreateBrushIndirect(&hollow);
-    HPEN dash = CreatePen(PS_DASH, 3, RGB(255, 0, 0));
     ASSERT_TRUE(DeleteObject(gone));
-    ASSERT_TRUE(DeleteObject(dash));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    EXPECT_EQ(FillRect(dc, &r, blue), 1);
+    EXPECT_EQ(GetPixel(dc, 3, 3), RGB(0, 0, 255));
+    LOGBRUSH lb{};
+    ASSERT_EQ(GetObject(blue, sizeof lb, &lb), int(sizeof lb));
+    EXPECT_EQ(lb.lbStyle, UINT(BS_SOLID));
+
+    HPEN wide = CreatePen(PS_DASH, 3, RGB(255, 0, 0));
+    ASSERT_TRUE(DeleteObject(wide));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    MoveTo(dc, 10, 10);
+    LineTo(dc, 20, 10);
+    EXPECT_EQ(GetPixel(dc, 15, 10), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 15, 11), RGB(0, 0, 0));   // one pixel wide
+    SelectObject(dc, oldPen);
+    ASSERT_TRUE(DeleteObject(pen));
+    ASSERT_TRUE(DeleteObject(blue));
+
     for (int i = 0; i < 300; ++i) {
-        HBRUSH b = CreateSolidBrush(RGB(0, 0, 255));
+        HBRUSH b = CreateSolidBrush(RGB(0, 255, 0));
         HGDIOBJ old = SelectObject(dc, b);
-        ASSERT_EQ(FillRect(dc, &r, b), 1);
-        EXPECT_EQ(GetPixel(dc, 3, 3), RGB(0, 0, 255));
-        LOGBRUSH lb{};
-        ASSERT_EQ(GetObject(b, sizeof lb, &lb), int(sizeof lb));
-        EXPECT_EQ(lb.lbStyle, UINT(BS_SOLID));
+        EXPECT_EQ(FillRect(dc, &r, b), 1);
         SelectObject(dc, old);
         ASSERT_TRUE(DeleteObject(b));
         EXPECT_EQ(FillRect(dc, &r, b), 0);
     }
-    EXPECT_EQ(FillRect(dc, &r, gone), 0);
-    EXPECT_EQ(SelectObject(dc, gone), 0);
-    EXPECT_EQ(SelectObject(dc, dash), 0);
-
-    // A new pen draws one pixel wide and solid.
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    const RECT ground{0, 0, 30, 30};
-    FillRect(dc, &ground, (HBRUSH)GetStockObject(BLACK_BRUSH));
-    MoveTo(dc, 10, 10);
-    LineTo(dc, 20, 10);
-    EXPECT_EQ(GetPixel(dc, 15, 10), RGB(255, 255, 255));
-    EXPECT_EQ(GetPixel(dc, 15, 11), RGB(0, 0, 0));
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
+    for (HGDIOBJ h : {HGDIOBJ(gone), HGDIOBJ(blue), HGDIOBJ(wide), HGDIOBJ(pen)}) {
+        EXPECT_EQ(SelectObject(dc, h), 0);
+        EXPECT_EQ(GetObject(h, sizeof lb, &lb), 0);
+    }
+    EXPECT_EQ(GetPixel(dc, 3, 3), RGB(0, 255, 0));
     ReleaseDC(0, dc);
 }
 

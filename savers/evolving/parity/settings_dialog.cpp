@@ -108,9 +108,12 @@ void ScrollThreshold(HWND dialog, WPARAM code, LPARAM lParam) {
 void RestoreBoxChanged(HWND dialog) {
     ParityState& s = Parity;
     s.Check1 = static_cast<int16_t>(IsDlgButtonChecked(dialog, IDC_RESTORE));
+    // The threshold is what the scroll bar shows: a hand-edited value outside
+    // 0..255 stands there limited, and that is what OK saves.
+    const int threshold = GetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL);
     EnableItem(dialog, IDC_THRESHOLD, s.Check1 == 0);
-    EnableRadios(dialog, s.Check1 == 0 && s.Slide1 != 0);
-    EnableItem(dialog, IDC_SEED_IMAGE, s.Check1 == 0 && s.Slide1 == 0);
+    EnableRadios(dialog, s.Check1 == 0 && threshold != 0);
+    EnableItem(dialog, IDC_SEED_IMAGE, s.Check1 == 0 && threshold == 0);
 }
 
 void WriteKey(const char* key, int value) {
