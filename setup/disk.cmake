@@ -7,7 +7,7 @@
 # program's target is named after its file with "_" for "." (chaos.scr:
 # chaos_scr). Files without a target get a small placeholder, so the disk is
 # complete at every stage of the build. disk.manifest (beside the disk) lists
-# each disk name with the file it was made from.
+# each disk name with the file it holds, compressed.
 find_program(TAVIK_MSCOMPRESS mscompress REQUIRED)
 set(TAVIK_DISK_DIR ${CMAKE_BINARY_DIR}/disk)
 set(TAVIK_DISK_STAGE ${CMAKE_BINARY_DIR}/disk-stage)
@@ -54,24 +54,31 @@ foreach(i RANGE 0 ${last} 2)
   if(TARGET ${target})
     set(source ${TAVIK_WINDOWS_DIR}/${product})
     set(depends ${target})
+    # The disk ships the program without its debugging information, as a
+    # product ships; the staged copy is what the disk holds.
+    set(prepare COMMAND ${CMAKE_STRIP} --strip-debug ${TAVIK_DISK_STAGE}/${product})
+    set(shipped ${TAVIK_DISK_STAGE}/${product})
   else()
     # Not built here (box.scr, the help file) or not built yet.
     set(source ${CMAKE_BINARY_DIR}/disk-placeholders/${product})
     file(GENERATE OUTPUT ${source}
       CONTENT "Placeholder for ${product}, which this build does not make.\r\n")
     set(depends ${source})
+    set(prepare "")
+    set(shipped ${source})
   endif()
   add_custom_command(OUTPUT ${TAVIK_DISK_DIR}/${diskname}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVIK_DISK_STAGE} ${TAVIK_DISK_DIR}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${TAVIK_DISK_STAGE}/${product} ${TAVIK_DISK_STAGE}/${product}_
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${TAVIK_DISK_STAGE}/${product}
+    ${prepare}
     COMMAND ${TAVIK_MSCOMPRESS} ${TAVIK_DISK_STAGE}/${product}
     COMMAND ${CMAKE_COMMAND} -E rename ${TAVIK_DISK_STAGE}/${product}_ ${TAVIK_DISK_DIR}/${diskname}
     DEPENDS ${depends}
     COMMENT "Disk: ${diskname}"
     VERBATIM)
   list(APPEND disk_outputs ${TAVIK_DISK_DIR}/${diskname})
-  string(APPEND manifest "${diskname} ${source}\n")
+  string(APPEND manifest "${diskname} ${shipped}\n")
 endforeach()
 
 # The readme travels plain, and install.exe is run from the disk.

@@ -4,6 +4,7 @@
 // time less the time of the same engine calls made on their own.
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include "savers/fractalset/dynamic.h"
@@ -47,6 +48,10 @@ void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
     s.writeFile("FRACTAL.INI", "[Quorvane Screen Saver.Korua]\r\nDetail=3\r\nPalette=1\r\nIndex=0\r\nInvert=0\r\n"
                                "Fractal=" + std::to_string(fractal) + "\r\n");
     s.start(DynamicProgram, "s");
+    if (Dynamic.Engine.Module == 0) {
+        state.SkipWithError("korudll.dll did not load");
+        return;
+    }
 
     // The engine calls of the picture, recorded once; the record as the set-up left it.
     const int ordinal = RoutineOrdinal(Dynamic.Record.fractal_type);
@@ -117,4 +122,12 @@ BENCHMARK(BM_Picture1280x1024_Korua_Truecolour)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_Picture1280x1024_Cosz_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Picture1280x1024_Mandel_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("TAVIK_WINDOWS_TREE", KORU_WINDOWS_TREE, 0);   // a tree given outside holds
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

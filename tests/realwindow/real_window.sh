@@ -145,8 +145,9 @@ install)
     xdotool key Return
     sleep 1
     kill -0 "$pid" 2>/dev/null || fail "install.exe ended with its result box"
+    # The disk holds the programs as shipped (disk-stage beside it).
     for f in tavik.exe tavin.exe koru.scr korudll.dll; do
-        cmp -s "$(dirname "$program")/$f" "$TAVIK_WINDIR/$f" || fail "$f was not installed as built"
+        cmp -s "$3/../disk-stage/$f" "$TAVIK_WINDIR/$f" || fail "$f was not installed as shipped"
     done
     # WinExec, and so the launcher starting a saver, needs the host's execute
     # bit on the programs that the install wrote.
