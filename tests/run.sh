@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in the plain build, once in the
-# sanitizer build (address, undefined).
+# sanitizer build (address, undefined, float-cast-overflow); the real-window
+# tests run in the plain build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
