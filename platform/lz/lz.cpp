@@ -75,15 +75,18 @@ struct Channel {
     LONG base = 0;          // file offset that the library sees as 0
     LONG written = 0;       // output: bytes written
     bool output = false;
-    std::vector<char> pending;   // output not yet written: the library writes byte by byte
+    // Output not yet written: the library writes byte by byte, so bytes are
+    // gathered here and written 64 KiB at a time.
+    char pending[65536];
+    size_t pendingCount = 0;
 };
 
 bool flush(Channel& c) {
-    if (c.pending.empty())
+    if (c.pendingCount == 0)
         return true;
-    LONG n = _hwrite(c.file, c.pending.data(), LONG(c.pending.size()));
-    bool ok = n == LONG(c.pending.size());
-    c.pending.clear();
+    LONG n = _hwrite(c.file, c.pending, LONG(c.pendingCount));
+    bool ok = n == LONG(c.pendingCount);
+    c.pendingCount = 0;
     return ok;
 }
 
@@ -113,9 +116,17 @@ int ch_write(struct mspack_file* f, void* buffer, int bytes) {
     if (bytes < 0)
         return -1;
     const char* p = static_cast<const char*>(buffer);
-    c->pending.insert(c->pending.end(), p, p + bytes);
-    if (c->pending.size() >= 65536 && !flush(*c))
-        return -1;
+    for (int left = bytes; left > 0;) {
+        if (c->pendingCount == sizeof c->pending && !flush(*c))
+            return -1;
+        size_t room = sizeof c->pending - c->pendingCount;
+        size_t n = size_t(left) < room ? size_t(left) : room;
+        if (n == 1) c->pending[c->pendingCount] = *p;
+        else std::memcpy(c->pending + c->pendingCount, p, n);
+        c->pendingCount += n;
+        p += n;
+        left -= int(n);
+    }
     c->written += bytes;
     return bytes;
 }
