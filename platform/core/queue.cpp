@@ -571,4 +571,5 @@ HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
     return static_cast<HCURSOR>(0x0100);
 }
 
-void MessageBeep(UINT) {}
+// No sound here; the beep is recorded so a test can hear it.
+void MessageBeep(UINT type) { records().beeps.push_back(type); }

@@ -69,6 +69,7 @@ void platform_reset_program() {
     r.messageBoxes.clear();
     r.helpCalls.clear();
     r.execCalls.clear();
+    r.beeps.clear();
     gdi_reset();
     dialogs_reset();
 }

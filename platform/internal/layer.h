@@ -68,6 +68,7 @@ struct Records {
     std::vector<MessageBoxCall> messageBoxes;
     std::vector<WinHelpCall> helpCalls;
     std::vector<WinExecCall> execCalls;
+    std::vector<UINT> beeps;           // MessageBeep's argument, each time it is called
     std::function<int(const MessageBoxCall&)> messageBoxAnswer;  // headless: answers a box (default IDOK, or the default button)
     bool showMessageBoxes = false;     // headless: show real boxes that the test answers through the idle hook
     std::function<UINT(const std::string& commandLine, UINT show)> winExec;  // harness: replaces process start

@@ -305,10 +305,14 @@ TEST_P(Indices, PaintTheirPaletteEntry) {
     result = GetParam().result;
     Log.fake = [](const FractalRecord&) { return result; };
     PaintScreen(0, 0, w, h, Marker);
+    tavik::records().beeps.clear();
     s.idle(1);
     const COLORREF expected = GetParam().entry < 0 ? RGB(0, 0, 0) : Dynamic.Colours.colours[GetParam().entry];
     EXPECT_EQ(s.pixel(0, 0), expected);
     EXPECT_EQ(s.pixel(w - 1, 7), expected);
+    // Only the indices painted black beep, once for each block.
+    if (GetParam().entry < 0) EXPECT_FALSE(tavik::records().beeps.empty());
+    else EXPECT_TRUE(tavik::records().beeps.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, Indices,
