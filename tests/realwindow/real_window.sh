@@ -9,6 +9,9 @@ program=$2
 work=$(mktemp -d)
 trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 export TAVIK_WINDIR="$work/windows"
+# The installer mirrors its program group into the desktop's menu: keep that
+# inside the test's own directory, never the user's.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS
 
 fail() { echo "FAILED: $*"; exit 1; }
