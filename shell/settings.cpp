@@ -183,3 +183,29 @@ BOOL ChangePasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     }
     return FALSE;
 }
+
+bool ScrollSettingsBar(HWND bar, WPARAM code, LPARAM lParam, int pageStep) {
+    int position = GetScrollPos(bar, SB_CTL);
+    switch (code) {
+    case SB_LINEUP:
+        position -= 1;
+        break;
+    case SB_LINEDOWN:
+        position += 1;
+        break;
+    case SB_PAGEUP:
+        position -= pageStep;
+        break;
+    case SB_PAGEDOWN:
+        position += pageStep;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        position = static_cast<int16_t>(LOWORD(lParam));
+        break;
+    default:
+        return false;
+    }
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+    return true;
+}

@@ -113,6 +113,10 @@ void InitPasswordControls(HWND dialog);    // at WM_INITDIALOG, after the saver'
 // Returns true when `id` is one of them and sets *result to the dialog result.
 // DEFAULT (200) is the saver's: it resets its own values, then calls SaveSettings and EndDialog.
 bool HandleShellCommand(HWND dialog, WPARAM id, BOOL* result);
+// WM_HSCROLL of a settings dialog's scroll bar: one step a line, pageStep a page,
+// the thumb where it was dragged; the bar keeps the position within its range.
+// False for codes that move nothing (SB_ENDSCROLL ...), which leave the bar alone.
+bool ScrollSettingsBar(HWND bar, WPARAM code, LPARAM lParam, int pageStep);
 void TogglePasswordEnable(HWND dialog);
 void RunChangePassword(HWND dialog);
 void ShowSaverHelp(HWND dialog);

@@ -64,30 +64,8 @@ void InitSettingsDialog(HWND dialog) {
 
 void ScrollDelay(HWND dialog, WPARAM code, LPARAM lParam) {
     HWND bar = GetDlgItem(dialog, IDC_DELAY);
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= 10;
-        break;
-    case SB_PAGEDOWN:
-        position += 10;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    default:
-        return;
-    }
     // The scroll bar keeps the position within 0 .. 100.
-    SetScrollPos(bar, SB_CTL, position, TRUE);
-    Dynamic.Delay = static_cast<int16_t>(GetScrollPos(bar, SB_CTL));
+    if (ScrollSettingsBar(bar, code, lParam, 10)) Dynamic.Delay = static_cast<int16_t>(GetScrollPos(bar, SB_CTL));
 }
 
 void WriteKey(const char* key, int value) {

@@ -67,30 +67,7 @@ void InitSettingsDialog(HWND dialog) {
 }
 
 void ScrollDelay(WPARAM code, LPARAM lParam) {
-    HWND bar = static_cast<HWND>(HIWORD(lParam));
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= 10;
-        break;
-    case SB_PAGEDOWN:
-        position += 10;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    default:
-        return;
-    }
-    // The scroll bar keeps the position within its range.
-    SetScrollPos(bar, SB_CTL, position, TRUE);
+    ScrollSettingsBar(static_cast<HWND>(HIWORD(lParam)), code, lParam, 10);
 }
 
 int16_t ListSelection(HWND dialog, int id) {

@@ -76,33 +76,9 @@ void SaveThresholdSettings(HWND dialog) {
 }
 
 int ScrollThresholdBar(HWND bar, WPARAM code, LPARAM lParam, int pageStep) {
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= pageStep;
-        break;
-    case SB_PAGEDOWN:
-        position += pageStep;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    default:
-        break;
-    }
-    if (position < 0)
-        position = 0;
-    if (position > MaximumThreshold)
-        position = MaximumThreshold;
-    SetScrollPos(bar, SB_CTL, position, TRUE);
-    return position;
+    // The bar's range is 0..MaximumThreshold, so it keeps the position there.
+    ScrollSettingsBar(bar, code, lParam, pageStep);
+    return GetScrollPos(bar, SB_CTL);
 }
 
 int16_t LoadedThreshold() {

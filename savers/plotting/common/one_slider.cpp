@@ -18,30 +18,7 @@ void InitOneSliderDialog(const OneSliderValues& values, HWND dialog) {
 }
 
 void ScrollIterations(const OneSliderValues& values, WPARAM code, LPARAM lParam) {
-    HWND bar = static_cast<HWND>(HIWORD(lParam));
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= values.PageStep;
-        break;
-    case SB_PAGEDOWN:
-        position += values.PageStep;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    default:
-        break;
-    }
-    // The scroll bar keeps the position within its range.
-    SetScrollPos(bar, SB_CTL, position, TRUE);
+    ScrollSettingsBar(static_cast<HWND>(HIWORD(lParam)), code, lParam, values.PageStep);
 }
 
 }  // namespace

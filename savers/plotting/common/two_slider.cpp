@@ -22,30 +22,7 @@ void InitTwoSliderDialog(HWND dialog) {
 
 // Moves the scroll bar that sent WM_HSCROLL; the saver's values stay as they are.
 void ScrollSlider(WPARAM code, LPARAM lParam) {
-    HWND bar = static_cast<HWND>(HIWORD(lParam));
-    int position = GetScrollPos(bar, SB_CTL);
-    switch (code) {
-    case SB_LINEUP:
-        position -= 1;
-        break;
-    case SB_LINEDOWN:
-        position += 1;
-        break;
-    case SB_PAGEUP:
-        position -= TwoSliderPageStep;
-        break;
-    case SB_PAGEDOWN:
-        position += TwoSliderPageStep;
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        position = static_cast<int16_t>(LOWORD(lParam));
-        break;
-    default:
-        break;
-    }
-    // The scroll bar keeps the position within its range.
-    SetScrollPos(bar, SB_CTL, position, TRUE);
+    ScrollSettingsBar(static_cast<HWND>(HIWORD(lParam)), code, lParam, TwoSliderPageStep);
 }
 
 void WriteKey(const char* key, int value) {
