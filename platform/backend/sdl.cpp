@@ -89,7 +89,8 @@ public:
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         const char* driver = std::getenv("SDL_VIDEODRIVER");  // e.g. offscreen, for benchmarks
         if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver || !*driver)) {
-            error = "no display: set DISPLAY, or run headless with TAVIK_BACKEND=headless";
+            error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set); to run without one, start it with "
+                    "TAVIK_BACKEND=headless (and TAVIK_RUN_SECONDS=3 to end it after three seconds)";
             return false;
         }
         // SIGINT and SIGTERM end the program as they end any other.
