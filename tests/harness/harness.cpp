@@ -159,7 +159,10 @@ Session::Session(Config config) : impl_(new Impl) {
     if (getcwd(here, sizeof here)) impl_->oldCwd = here;
     if (chdir(impl_->cwd.c_str()) != 0) throw std::runtime_error("cannot enter " + impl_->cwd);
 
+    // Each session starts from what a fresh process would see: no faults, no
+    // recorded calls and no answers or boxes that an earlier session set up.
     for (int f = 0; f < static_cast<int>(tavik::Fault::Count); ++f) tavik::fault_set(static_cast<tavik::Fault>(f), 0);
+    tavik::records() = tavik::Records{};
     tavik::Settings& s = tavik::settings();
     s = tavik::Settings{};
     s.windir = impl_->windir;
