@@ -159,6 +159,13 @@ bool menu_mode_input(const Event& e);   // keys and clicks while a menu is in us
 // Opens the system menu of a window with WS_SYSMENU below its box; its items
 // come as WM_SYSCOMMAND. `fromKeys`: the first item is lit, for the arrows.
 void open_system_menu(HWND hwnd, bool fromKeys);
+// The items of the popup that is open, as the harness reads them back.
+struct ShownMenuItem {
+    std::string text;
+    UINT id;
+    UINT flags;
+};
+std::vector<ShownMenuItem> open_menu_items();
 void destroy_menu_of(HWND hwnd);
 
 // Non-client hit areas (WM_NCHITTEST results).

@@ -497,6 +497,14 @@ void menu_bar_click(HWND hwnd, POINT screen) {
 
 bool menu_mode_active() { return mode.owner != 0 && win(mode.owner) != nullptr; }
 
+std::vector<ShownMenuItem> open_menu_items() {
+    std::vector<ShownMenuItem> out;
+    Menu* m = mode.popupWindow ? menus().get(mode.popup) : nullptr;
+    if (m)
+        for (const MenuItem& it : m->items) out.push_back(ShownMenuItem{it.text, it.id, it.flags});
+    return out;
+}
+
 void open_system_menu(HWND hwnd, bool fromKeys) {
     Window* w = win(hwnd);
     if (!w || is_child(*w) || !(w->style & WS_SYSMENU)) return;

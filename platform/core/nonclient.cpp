@@ -90,6 +90,7 @@ struct Tracking {
     HWND hwnd = 0;
     int bar = SB_VERT;
     int code = -1;          // the part of the bar held down (SB_LINEUP ...)
+    bool repeating = false; // past the first delay
     POINT start{};
     RECT startRect{};
     int lastPos = 0;
@@ -261,7 +262,10 @@ void nonclient_timer(HWND hwnd, UINT id) {
         kill_system_timer(hwnd, id);
         return;
     }
-    set_system_timer(hwnd, id, ScrollRepeatRateMs);
+    if (!tracking.repeating) {
+        tracking.repeating = true;
+        set_system_timer(hwnd, id, ScrollRepeatRateMs);
+    }
     ScrollInfo* si = bar_info(w, tracking.bar);
     RECT r = bar_screen_rect(hwnd, tracking.bar);
     if (scroll_bar_hit(r, tracking.bar == SB_VERT, si->minPos, si->maxPos, si->pos, cursor_pos()) == tracking.code)

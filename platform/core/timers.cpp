@@ -85,9 +85,11 @@ bool timer_message(HWND filter, UINT minMsg, UINT maxMsg, bool remove, MSG* out)
         LPARAM proc = it->proc ? PtrToLParam(reinterpret_cast<const void*>(it->proc)) : 0;
         *out = MSG{it->hwnd, message_of(*it), it->id, proc, now, cursor_pos()};
         if (remove) {
-            // However late it is taken, one message stands for all the periods
-            // missed; it then goes behind the others, so a short period starves none.
-            it->due = now + it->elapse;
+            // A message taken late keeps the beat; one taken more than a period
+            // late stands for all the periods missed. The timer then goes
+            // behind the others, so a short period starves none.
+            it->due += it->elapse;
+            if (reached(now, it->due)) it->due = now + it->elapse;
             std::rotate(it, it + 1, list.end());
         }
         return true;

@@ -130,6 +130,7 @@ namespace {
 struct ScrollBar {
     int minPos = 0, maxPos = 100, pos = 0;
     int trackCode = -1;   // the part the mouse went down on, -1 none
+    bool repeating = false;   // past the first delay of a held part
     int trackPos = 0;     // where the dragged thumb stands
     int grabOffset = 0;   // from the pointer to the thumb's middle
     HFONT font = 0;
@@ -192,7 +193,10 @@ void repeat(HWND hwnd, ScrollBar& b) {
         KillTimer(hwnd, RepeatTimer);
         return;
     }
-    SetTimer(hwnd, RepeatTimer, ScrollRepeatRateMs, nullptr);
+    if (!b.repeating) {
+        b.repeating = true;
+        SetTimer(hwnd, RepeatTimer, ScrollRepeatRateMs, nullptr);
+    }
     POINT pt;
     GetCursorPos(&pt);
     ScreenToClient(hwnd, &pt);
@@ -265,6 +269,7 @@ LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ScrollBar& bb = again->second;
         SetCapture(hwnd);
         bb.trackCode = code;
+        bb.repeating = false;
         if (code == SB_THUMBTRACK) {
             Geometry g = geometry(r, vertical(hwnd), bb.minPos, bb.maxPos, bb.pos);
             bb.grabOffset = (vertical(hwnd) ? pt.y : pt.x) - (g.thumbStart + g.thumb / 2);

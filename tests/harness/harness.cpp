@@ -175,6 +175,7 @@ Session::Session(Config config) : impl_(new Impl) {
     tavik::clock_set_ticks(config.startTicks);
     tavik::clock_set_seconds(config.startSeconds);
     tavik::set_backend(tavik::make_headless_backend());
+    tavik::platform_reset_program();
     tavik::display_init(config.width, config.height, s.palette);
     tavik::display_show_desktop();
     tavik::core::input_reset();
@@ -412,6 +413,20 @@ void Session::clickControl(HWND dialog, int id) {
     auto c = control(dialog, id);
     if (!c) return;
     click((c->rect.left + c->rect.right) / 2, (c->rect.top + c->rect.bottom) / 2);
+}
+
+RECT Session::systemMenuBox(HWND window) const { return tavik::core::nonclient_part(window, tavik::core::HitSysMenu); }
+
+RECT Session::scrollBar(HWND window, int bar) const {
+    using namespace tavik::core;
+    return nonclient_part(window, bar == SB_HORZ ? HitHScroll : HitVScroll);
+}
+
+std::vector<MenuItemInfo> Session::openMenu() const {
+    std::vector<MenuItemInfo> out;
+    for (const auto& it : tavik::core::open_menu_items())
+        out.push_back(MenuItemInfo{it.text, it.id, !(it.flags & (MF_GRAYED | MF_DISABLED))});
+    return out;
 }
 
 HWND Session::activeWindow() const { return tavik::core::state().active; }
