@@ -25,12 +25,13 @@ std::string trimmed(const std::string& s) {
 
 bool same(const std::string& x, const std::string& y) {
     std::string a = trimmed(x), b = trimmed(y);
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i]))
-            return false;
-    return true;
+    auto fold = [](std::string& s) {
+        for (char& c : s)
+            c = (char)std::tolower((unsigned char)c);
+    };
+    fold(a);
+    fold(b);
+    return a == b;
 }
 
 std::vector<std::string> list(const char* section) {
