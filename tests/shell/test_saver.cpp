@@ -1,10 +1,27 @@
 // The shell's test saver: descriptor, window procedure, settings and resources.
 #include "tests/shell/test_saver.h"
+#include <gtest/gtest.h>
 
 namespace shelltest {
 
 Options TestOptions;
 State TestState;
+
+namespace {
+
+// What one case asked of the saver, and what the saver saw, must not reach
+// the next case when a whole test program runs in one process.
+class FreshSaverForEachCase : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        TestOptions = {};
+        TestState = {};
+    }
+};
+
+const bool FreshSaverListenerAdded =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new FreshSaverForEachCase), true);
+
+}  // namespace
 
 static void LoadTestSettings() {
     TestState.loads++;
