@@ -12,9 +12,9 @@ enum class SaverBackground { Black, None, NoneWhenThreshold };
 struct SaverDescriptor {
     const char* ClassName;            // "Quorvane Screen Saver.Depthweave": class, title and settings section
     const char* DialogCaption;        // "Depthweave Screen Saver": caption of the password boxes
-    int SettingsDialogId;             // 2500, or 2000
-    int PasswordEnableId;             // "Password Enable" check box: 1030 or 701
-    int ChangeId;                     // "CHANGE" button: 1100 or 702
+    int SettingsDialogId;             // resource number of the settings dialog
+    int PasswordEnableId;             // "Password Enable" check box of that dialog
+    int ChangeId;                     // "CHANGE" button of that dialog
     WNDPROC WndProc;                  // the saver's SaverWndProc
     DLGPROC SettingsDlgProc;
     void (*DrawStep)(HWND saverWindow);
@@ -24,6 +24,18 @@ struct SaverDescriptor {
     int16_t (*Threshold)();           // "Slide1" as loaded, for NoneWhenThreshold; else nullptr
     bool LoadBeforeRegister;
     void (*ReleaseObjects)();         // nullptr: none
+};
+
+// The settings dialog's resource number in most savers (koru.scr and
+// cardel.scr number theirs 2000), and the two numberings of the shell's
+// controls in the settings dialogs: most put them in the 1000s, quilfen.scr,
+// twist.scr and koru.scr in the 700s.
+enum : int {
+    IDD_SETTINGS = 2500,
+    IDC_PASSWORD_ENABLE = 1030,
+    IDC_CHANGE_PASSWORD = 1100,
+    IDC_PASSWORD_ENABLE_700 = 701,
+    IDC_CHANGE_PASSWORD_700 = 702,
 };
 
 // The stored form of a password, as "Pass2" holds it: empty, or a salted digest.
@@ -73,6 +85,27 @@ int16_t SettingsHook(HINSTANCE instance);
 
 // Sets ScreenWidth, ScreenHeight and ScreenRect from the system metrics (at WM_CREATE).
 void ReadScreenSize();
+
+// Where a saver's random generator takes its seed: the low 16 bits of the
+// clock time in seconds, or of the tick count.
+enum class SaverSeed { ClockSeconds, TickCount };
+
+// What every SaverWndProc does first at WM_CREATE: seeds the generator from
+// `seed`, reads the screen size, loads the settings (the descriptor's
+// LoadSettings) and posts WM_USER, the start of the first picture. The saver's
+// own set-up follows in its WM_CREATE.
+void StartSaverWindow(HWND window, SaverSeed seed);
+// WM_USER of a saver whose picture start draws: the start runs with a device
+// context of the window, released after it.
+void StartPictureOnWindow(HWND window, void (*newPicture)(HDC dc));
+
+// Integer keys of the saver's section in the settings file, as decimal text;
+// a missing file, section or key reads as the default.
+int16_t ReadSettingsInt(const char* key, int defaultValue);
+void WriteSettingsInt(const char* key, int value);
+// Text keys of the same section.
+void ReadSettingsText(const char* key, const char* defaultValue, char* buffer, int size);
+void WriteSettingsText(const char* key, const char* value);
 
 // The password keys: the last step of every LoadSettings / SaveSettings.
 void ReadPasswordKeys();
@@ -131,6 +164,7 @@ std::vector<const tavik::DialogTemplate*> ShellDialogs(const char* caption);
 
 // Random numbers of the savers: the programs' 15-bit generator.
 void SeedRandom(uint16_t seed);            // the low 16 bits of the clock or the tick count
+void SeedRandomFrom(SaverSeed source);
 int16_t RandBelow(int16_t n);              // n * rand() / 32768 in 32-bit arithmetic
 int16_t RandMod(int16_t n);                // rand() % n
 // red, green, blue drawn with RandBelow(256), in that order, until their sum reaches minimumSum

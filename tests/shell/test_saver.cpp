@@ -25,15 +25,13 @@ const bool FreshSaverListenerAdded =
 
 static void LoadTestSettings() {
     TestState.loads++;
-    TestState.level = (int)GetPrivateProfileInt(ClassName, "Level", DefaultLevel, "FRACTAL.INI");
+    TestState.level = ReadSettingsInt("Level", DefaultLevel);
     ReadPasswordKeys();
 }
 
 static void SaveTestSettings(HWND dialog) {
-    char text[16];
     TestState.level = (int)GetDlgItemInt(dialog, LevelEdit, nullptr, FALSE);
-    wsprintf(text, "%d", TestState.level);
-    WritePrivateProfileString(ClassName, "Level", text, "FRACTAL.INI");
+    WriteSettingsInt("Level", TestState.level);
     WritePasswordKeys();
 }
 
@@ -52,13 +50,10 @@ static LRESULT TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CREATE:
         if (TestOptions.failCreate)
             return -1;
-        SeedRandom((uint16_t)GetTickCount());
-        ReadScreenSize();
-        LoadTestSettings();
+        StartSaverWindow(window, SaverSeed::TickCount);
         GetCursorPos(&TestState.cursorAtCreate);
         if (TestOptions.mouseMoveAtCreate)
             SendMessage(window, WM_MOUSEMOVE, 0, 0);
-        PostMessage(window, WM_USER, 0, 0);
         break;
     case WM_USER:
         TestState.userMessages++;
@@ -98,20 +93,20 @@ static BOOL TestSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 const SaverDescriptor TestDescriptor = {
-    ClassName,
-    Caption,
-    2500,
-    PasswordEnableId,
-    ChangeId,
-    TestWndProc,
-    TestSettingsDlgProc,
-    TestDrawStep,
-    LoadTestSettings,
-    SaveTestSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    TestReleaseObjects,
+    .ClassName = ClassName,
+    .DialogCaption = Caption,
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = PasswordEnableId,
+    .ChangeId = ChangeId,
+    .WndProc = TestWndProc,
+    .SettingsDlgProc = TestSettingsDlgProc,
+    .DrawStep = TestDrawStep,
+    .LoadSettings = LoadTestSettings,
+    .SaveSettings = SaveTestSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = TestReleaseObjects,
 };
 
 static int16_t LoadedLevel() {
@@ -119,20 +114,20 @@ static int16_t LoadedLevel() {
 }
 
 static const SaverDescriptor ThresholdDescriptor = {
-    ClassName,
-    Caption,
-    2500,
-    PasswordEnableId,
-    ChangeId,
-    TestWndProc,
-    TestSettingsDlgProc,
-    TestDrawStep,
-    LoadTestSettings,
-    SaveTestSettings,
-    SaverBackground::NoneWhenThreshold,
-    LoadedLevel,
-    true,
-    TestReleaseObjects,
+    .ClassName = ClassName,
+    .DialogCaption = Caption,
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = PasswordEnableId,
+    .ChangeId = ChangeId,
+    .WndProc = TestWndProc,
+    .SettingsDlgProc = TestSettingsDlgProc,
+    .DrawStep = TestDrawStep,
+    .LoadSettings = LoadTestSettings,
+    .SaveSettings = SaveTestSettings,
+    .Background = SaverBackground::NoneWhenThreshold,
+    .Threshold = LoadedLevel,
+    .LoadBeforeRegister = true,
+    .ReleaseObjects = TestReleaseObjects,
 };
 
 static int TestEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
@@ -146,7 +141,7 @@ static int ThresholdEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, in
 }
 
 static const tavik::DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     SettingsCaption,
     40, 40, 200, 90,
