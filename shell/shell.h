@@ -142,10 +142,13 @@ constexpr int MaxPasswordLength = 22;
 
 // The shell controls of a settings dialog.
 void InitPasswordControls(HWND dialog);    // at WM_INITDIALOG, after the saver's own controls
-// WM_COMMAND of a shell control: OK (1), CANCEL (2), HELP (600), "Password Enable", "CHANGE".
-// Returns true when `id` is one of them and sets *result to the dialog result.
-// DEFAULT (200) is the saver's: it resets its own values, then calls SaveSettings and EndDialog.
-bool HandleShellCommand(HWND dialog, WPARAM id, BOOL* result);
+// WM_COMMAND of a settings dialog that the saver leaves to the shell: OK (1),
+// CANCEL (2), HELP (600), "Password Enable" and "CHANGE" do their part; the
+// result is the dialog result, FALSE for any other id.
+// DEFAULT (200) is the saver's: it resets its own values, then ends with SaveAndEndSettings.
+BOOL HandleShellCommand(HWND dialog, WPARAM id);
+// OK, and the end of DEFAULT: the saver's SaveSettings with this dialog, and the dialog ends. TRUE.
+BOOL SaveAndEndSettings(HWND dialog);
 // WM_HSCROLL of a settings dialog's scroll bar: one step a line, pageStep a page,
 // the thumb where it was dragged; the bar keeps the position within its range.
 // False for codes that move nothing (SB_ENDSCROLL ...), which leave the bar alone.

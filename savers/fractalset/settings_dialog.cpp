@@ -156,13 +156,9 @@ BOOL DynamicSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             s.Fractal = 0;
             s.Index = 0;
             s.Palette = 0;
-            SaveDynamicSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         }
-        BOOL result = FALSE;
-        HandleShellCommand(dialog, wParam, &result);
-        return result;
+        return HandleShellCommand(dialog, wParam);
     }
     }
     return FALSE;

@@ -103,9 +103,7 @@ BOOL DepthweaveSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             s.FractalView = 2;
             s.ShapeLayout = 2;
             SetScrollPos(GetDlgItem(dialog, IDC_DELAY), SB_CTL, 15, TRUE);
-            SaveDepthweaveSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         case IDC_FRACTALS:
             EnableItem(dialog, IDC_FRACTAL_VIEW, TRUE);
             EnableItem(dialog, IDC_SHAPE_LAYOUT, FALSE);
@@ -123,11 +121,8 @@ BOOL DepthweaveSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         case IDC_SHAPE_LAYOUT:
             s.ShapeLayout = ListSelection(dialog, IDC_SHAPE_LAYOUT);
             return TRUE;
-        default: {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
-        }
+        default:
+            return HandleShellCommand(dialog, wParam);
         }
     }
     return FALSE;

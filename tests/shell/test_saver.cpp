@@ -75,19 +75,13 @@ static BOOL TestSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         SetDlgItemInt(dialog, LevelEdit, (UINT)TestState.level, FALSE);
         InitPasswordControls(dialog);
         return TRUE;
-    case WM_COMMAND: {
+    case WM_COMMAND:
         if (wParam == IDC_SETTINGS_DEFAULT) {
             TestState.level = DefaultLevel;
             SetDlgItemInt(dialog, LevelEdit, DefaultLevel, FALSE);
-            SaveTestSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         }
-        BOOL result = FALSE;
-        if (HandleShellCommand(dialog, wParam, &result))
-            return result;
-        return FALSE;
-    }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }
@@ -113,22 +107,16 @@ static int16_t LoadedLevel() {
     return (int16_t)TestState.level;
 }
 
-static const SaverDescriptor ThresholdDescriptor = {
-    .ClassName = ClassName,
-    .DialogCaption = Caption,
-    .SettingsDialogId = IDD_SETTINGS,
-    .PasswordEnableId = PasswordEnableId,
-    .ChangeId = ChangeId,
-    .WndProc = TestWndProc,
-    .SettingsDlgProc = TestSettingsDlgProc,
-    .DrawStep = TestDrawStep,
-    .LoadSettings = LoadTestSettings,
-    .SaveSettings = SaveTestSettings,
-    .Background = SaverBackground::NoneWhenThreshold,
-    .Threshold = LoadedLevel,
-    .LoadBeforeRegister = true,
-    .ReleaseObjects = TestReleaseObjects,
-};
+// The test saver as a threshold saver.
+static SaverDescriptor MakeThresholdDescriptor() {
+    SaverDescriptor descriptor = TestDescriptor;
+    descriptor.Background = SaverBackground::NoneWhenThreshold;
+    descriptor.Threshold = LoadedLevel;
+    descriptor.LoadBeforeRegister = true;
+    return descriptor;
+}
+
+static const SaverDescriptor ThresholdDescriptor = MakeThresholdDescriptor();
 
 static int TestEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
     TestState = {};

@@ -93,14 +93,9 @@ BOOL ThresholdSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             // The checked channel and the password stay as they stand.
             ThresholdSettings.Threshold = 0;
             SetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL, 0, TRUE);
-            SaveThresholdSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        } else {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
+            return SaveAndEndSettings(dialog);
         }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }

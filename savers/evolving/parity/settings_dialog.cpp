@@ -146,13 +146,6 @@ BOOL ParitySettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
     case WM_COMMAND:
         switch (wParam) {
-        case IDOK:
-            SaveParitySettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
         case IDC_SETTINGS_DEFAULT:
             // The seed image and the scan colour stay as the dialog shows them.
             s.Slide1 = 0;
@@ -161,9 +154,7 @@ BOOL ParitySettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             s.Check2 = 0;
             s.Check3 = 0;
             SetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL, 0, TRUE);
-            SaveParitySettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         case IDC_BRAIN:
             s.Slide2 = ListSelection(dialog, IDC_BRAIN);
             return TRUE;
@@ -179,11 +170,8 @@ BOOL ParitySettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         case IDC_MONO:
             s.Check3 = static_cast<int16_t>(IsDlgButtonChecked(dialog, IDC_MONO));
             return TRUE;
-        default: {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
-        }
+        default:
+            return HandleShellCommand(dialog, wParam);
         }
     }
     return FALSE;

@@ -47,14 +47,9 @@ BOOL OneSliderDialogMessage(const OneSliderValues& values, HWND dialog, UINT mes
             // PassOn and the password stay as they stand.
             OneSlider.Slide1 = values.DefaultValue;
             SetScrollPos(GetDlgItem(dialog, IDC_ITERATIONS), SB_CTL, values.DefaultValue, TRUE);
-            SaveOneSliderSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        } else {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
+            return SaveAndEndSettings(dialog);
         }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }

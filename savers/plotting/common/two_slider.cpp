@@ -65,14 +65,9 @@ BOOL TwoSliderSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             TwoSlider.Slide2 = values.Default2;
             SetScrollPos(GetDlgItem(dialog, IDC_SLIDE1), SB_CTL, values.Default1, TRUE);
             SetScrollPos(GetDlgItem(dialog, IDC_SLIDE2), SB_CTL, values.Default2, TRUE);
-            SaveTwoSliderSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        } else {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
+            return SaveAndEndSettings(dialog);
         }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }
