@@ -3,7 +3,8 @@
 // picture start draws, the device context around it at WM_USER.
 #include "shell/shell.h"
 
-void ReadScreenSize() {
+// ScreenWidth, ScreenHeight and ScreenRect from the system metrics.
+static void ReadScreenSize() {
     Shell.ScreenWidth = (int16_t)GetSystemMetrics(SM_CXSCREEN);
     Shell.ScreenHeight = (int16_t)GetSystemMetrics(SM_CYSCREEN);
     Shell.ScreenRect.left = 0;

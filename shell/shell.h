@@ -1,6 +1,7 @@
 // The saver shell: what every saver program is built on. A saver supplies a
-// SaverDescriptor; the shell owns the entry, the idle loop, ending on input,
-// the password prompt and the shell's part of the settings dialog.
+// SaverDescriptor; the shell owns the entry, the idle loop, the start of the
+// saver window, ending on input, the password prompt, the settings file and
+// the shell's part of the settings dialog.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -82,9 +83,6 @@ void PumpDialogKeys(MSG* message);
 
 // Asked before the settings dialog is shown; the dialog shows when it is not 0.
 int16_t SettingsHook(HINSTANCE instance);
-
-// Sets ScreenWidth, ScreenHeight and ScreenRect from the system metrics (at WM_CREATE).
-void ReadScreenSize();
 
 // Where a saver's random generator takes its seed: the low 16 bits of the
 // clock time in seconds, or of the tick count.

@@ -39,11 +39,7 @@ void DrawStartValue() {
 }  // namespace
 
 const TwoSliderValues QuibbetSliders = {
-    .Default1 = 0,
-    .Default2 = 0,
-    .Minimum1 = 0,
-    .Maximum1 = 10,
-    .KeepUsable = KeepQuibbetSliders,
+    .Default1 = 0, .Default2 = 0, .Minimum1 = 0, .Maximum1 = 10, .KeepUsable = KeepQuibbetSliders,
 };
 
 const SaverDescriptor QuibbetDescriptor = {

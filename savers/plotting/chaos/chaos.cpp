@@ -3,7 +3,6 @@
 // one shared with the other sine-power saver, with this saver's power term.
 #include "savers/plotting/chaos/chaos.h"
 #include <cmath>
-#include "savers/plotting/common/plotting_common.h"
 
 SinePowerState Chaos;
 
@@ -27,11 +26,7 @@ const SinePowerMap ChaosMap = {ChaosPower, 6400.0};
 }  // namespace
 
 const TwoSliderValues ChaosSliders = {
-    .Default1 = 0,
-    .Default2 = 5,
-    .Minimum1 = 0,
-    .Maximum1 = 10,
-    .KeepUsable = KeepChaosSliders,
+    .Default1 = 0, .Default2 = 5, .Minimum1 = 0, .Maximum1 = 10, .KeepUsable = KeepChaosSliders,
 };
 
 const SaverDescriptor ChaosDescriptor = {

@@ -120,11 +120,7 @@ const SaverDescriptor CrystalsDescriptor = {
 };
 
 const OneSliderValues CrystalsSlider = {
-    .DefaultValue = 5,
-    .Minimum = 1,
-    .Maximum = 21,
-    .PageStep = 5,
-    .KeepUsable = KeepCrystalsSlider,
+    .DefaultValue = 5, .Minimum = 1, .Maximum = 21, .PageStep = 5, .KeepUsable = KeepCrystalsSlider,
 };
 
 const tavik::ProgramInfo CrystalsProgram = {

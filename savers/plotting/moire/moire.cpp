@@ -41,11 +41,7 @@ int32_t Add(int32_t value, int32_t d) {
 }  // namespace
 
 const TwoSliderValues MoireSliders = {
-    .Default1 = 10,
-    .Default2 = 0,
-    .Minimum1 = 1,
-    .Maximum1 = 10,
-    .KeepUsable = KeepMoireSliders,
+    .Default1 = 10, .Default2 = 0, .Minimum1 = 1, .Maximum1 = 10, .KeepUsable = KeepMoireSliders,
 };
 
 const SaverDescriptor MoireDescriptor = {

@@ -195,11 +195,7 @@ const SaverDescriptor QuilfenDescriptor = {
 };
 
 const OneSliderValues QuilfenSlider = {
-    .DefaultValue = 0,
-    .Minimum = 0,
-    .Maximum = 10,
-    .PageStep = 2,
-    .KeepUsable = KeepQuilfenSlider,
+    .DefaultValue = 0, .Minimum = 0, .Maximum = 10, .PageStep = 2, .KeepUsable = KeepQuilfenSlider,
 };
 
 const tavik::ProgramInfo QuilfenProgram = {

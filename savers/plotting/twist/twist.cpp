@@ -3,7 +3,6 @@
 // one shared with the other sine-power saver, with this saver's power term.
 #include "savers/plotting/twist/twist.h"
 #include <cmath>
-#include "savers/plotting/common/plotting_common.h"
 
 SinePowerState Twist;
 
@@ -27,11 +26,7 @@ const SinePowerMap TwistMap = {TwistPower, 4000.0};
 }  // namespace
 
 const TwoSliderValues TwistSliders = {
-    .Default1 = 0,
-    .Default2 = 5,
-    .Minimum1 = 0,
-    .Maximum1 = 10,
-    .KeepUsable = KeepTwistSliders,
+    .Default1 = 0, .Default2 = 5, .Minimum1 = 0, .Maximum1 = 10, .KeepUsable = KeepTwistSliders,
 };
 
 const SaverDescriptor TwistDescriptor = {
