@@ -2,6 +2,7 @@
 // user would: what they show, their scroll codes, the bar held down, the
 // password changed by the letters of its labels, and what OK, CANCEL and
 // DEFAULT write to FRACTAL.INI.
+#include "tests/common/held_repeat.h"
 #include "tests/one_slider/one_slider_test.h"
 
 using namespace onetest;
@@ -145,18 +146,13 @@ TEST_P(OneSliderDialog, HeldShaftPagesUpToThePointer) {
     RECT bar = s.control(dialog, 300)->rect;
     int arrow = bar.bottom - bar.top;
     int x = bar.left + arrow + (bar.right - bar.left - 2 * arrow) * 6 / 10, y = (bar.top + bar.bottom) / 2;
-    auto hold = [&](int ms) {
-        for (int t = 0; t < ms; t += 10) {
-            s.advanceMs(10);
-            s.idle();
-        }
-    };
+    auto pass = [this] { s.idle(); };
     s.buttonDown(x, y);
-    hold(2000);
+    heldtest::Hold(s, pass, 2000);
     int stopped = Position(dialog);
     EXPECT_GT(stopped, saver().minimum + 1);
     EXPECT_LT(stopped, saver().maximum) << "the thumb stopped under the pointer, short of the end";
-    hold(1000);
+    heldtest::Hold(s, pass, 1000);
     EXPECT_EQ(Position(dialog), stopped);
     s.buttonUp(x, y);
     Press(dialog, IDOK);

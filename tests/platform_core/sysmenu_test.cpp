@@ -4,6 +4,7 @@
 // minimise to the host); and a window scroll bar held down.
 #include <gtest/gtest.h>
 
+#include "tests/common/held_repeat.h"
 #include "tests/harness/harness.h"
 #include "tests/platform_core/recorder.h"
 
@@ -255,43 +256,22 @@ TEST_F(SystemMenu, HeldWindowBarArrowRepeatsAfterADelayWhileThePointerStaysOnIt)
     pump();
     recorder::log().clear();
     RECT bar = session.scrollBar(w, SB_VERT);
-    int x = (bar.left + bar.right) / 2, y = bar.bottom - 5;
-    auto downs = [&] {
-        int n = 0;
-        for (const auto& seen : recorder::of(w, WM_VSCROLL)) n += seen.wParam == SB_LINEDOWN;
-        return n;
-    };
-    auto hold = [&](uint32_t ms) {
-        for (uint32_t t = 0; t < ms; t += 10) {
-            session.advanceMs(10);
-            pump();
-        }
-    };
-    uint32_t start = session.ticks();
-    session.buttonDown(x, y);
-    pump();
-    EXPECT_EQ(downs(), 1) << "the press acts at once";
-    hold(300);
-    EXPECT_EQ(downs(), 1) << "no repeat before the delay";
-    hold(700);
-    int elapsed = static_cast<int>(session.ticks() - start);
-    int expected = 1 + 1 + (elapsed - static_cast<int>(tavik::ScrollRepeatDelayMs)) / tavik::ScrollRepeatRateMs;
-    EXPECT_NEAR(downs(), expected, 1) << "after " << elapsed << " ms";
-    int before = downs();
-    session.mouseMove(x - 100, y - 100);
-    hold(500);
-    EXPECT_EQ(downs(), before) << "off the arrow it waits";
-    session.mouseMove(x, y);
-    hold(200);
-    EXPECT_GE(downs(), before + 2) << "back on it, it goes on";
-    session.buttonUp(x, y);
-    pump();
-    int atRelease = downs();
-    hold(500);
-    EXPECT_EQ(downs(), atRelease);
+    int x = (bar.left + bar.right) / 2;
+    heldtest::Held held{.session = session,
+                        .pass = [this] { pump(); },
+                        .count =
+                            [w] {
+                                int n = 0;
+                                for (const auto& seen : recorder::of(w, WM_VSCROLL)) n += seen.wParam == SB_LINEDOWN;
+                                return n;
+                            },
+                        .on = POINT{x, bar.bottom - 5},
+                        .off = POINT{x, bar.top + 5}};
+    heldtest::ExpectRepeatsWhileHeld(held);
     auto all = recorder::of(w, WM_VSCROLL);
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back().wParam, SB_ENDSCROLL);
+    for (const auto& seen : all) EXPECT_NE(seen.wParam, SB_LINEUP) << "the other arrow never acts";
 }
 
 }  // namespace

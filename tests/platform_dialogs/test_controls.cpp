@@ -4,6 +4,7 @@
 // held down.
 #include <gtest/gtest.h>
 
+#include "tests/common/held_repeat.h"
 #include "tests/platform_dialogs/sample_program.h"
 
 using namespace sample;
@@ -331,40 +332,18 @@ TEST_F(ScrollBarUser, ClicksOnArrowsAndShaftSendTheirCodes) {
 
 TEST_F(ScrollBarUser, HeldArrowRepeatsAfterADelayWhileThePointerStaysOnIt) {
     int h = c.rect.bottom - c.rect.top;
-    int y = (c.rect.top + c.rect.bottom) / 2, x = c.rect.right - h / 2 - 1;
-    auto downs = [] {
-        int n = 0;
-        for (auto& p : scrolls()) n += p.first == SB_LINEDOWN;
-        return n;
-    };
-    auto hold = [&](uint32_t ms) {
-        for (uint32_t t = 0; t < ms; t += 10) {
-            s.advanceMs(10);
-            s.idle();
-        }
-    };
-    uint32_t start = s.ticks();
-    s.buttonDown(x, y);
-    s.idle();
-    EXPECT_EQ(downs(), 1) << "the press acts at once";
-    hold(300);
-    EXPECT_EQ(downs(), 1) << "no repeat before the delay";
-    hold(700);
-    int elapsed = static_cast<int>(s.ticks() - start);
-    int expected = 1 + 1 + (elapsed - static_cast<int>(tavik::ScrollRepeatDelayMs)) / tavik::ScrollRepeatRateMs;
-    EXPECT_NEAR(downs(), expected, 1) << "after " << elapsed << " ms";
-    int before = downs();
-    s.mouseMove(c.rect.left + h / 2, y);   // onto the other arrow, still held
-    hold(500);
-    EXPECT_EQ(downs(), before) << "off its arrow it waits";
-    s.mouseMove(x, y);
-    hold(200);
-    EXPECT_GE(downs(), before + 2) << "back on it, it goes on";
-    s.buttonUp(x, y);
-    s.idle();
-    int atRelease = downs();
-    hold(500);
-    EXPECT_EQ(downs(), atRelease);
+    int y = (c.rect.top + c.rect.bottom) / 2;
+    heldtest::Held held{.session = s,
+                        .pass = [this] { s.idle(); },
+                        .count =
+                            [] {
+                                int n = 0;
+                                for (auto& p : scrolls()) n += p.first == SB_LINEDOWN;
+                                return n;
+                            },
+                        .on = POINT{c.rect.right - h / 2 - 1, y},
+                        .off = POINT{c.rect.left + h / 2, y}};   // the other arrow, still held
+    heldtest::ExpectRepeatsWhileHeld(held);
     ASSERT_FALSE(scrolls().empty());
     EXPECT_EQ(scrolls().back().first, SB_ENDSCROLL);
     for (auto& p : scrolls()) EXPECT_NE(p.first, SB_LINEUP) << "the other arrow never acts";
