@@ -7,15 +7,7 @@
 set -u
 program=$1
 readme=$2
-work=$(mktemp -d)
-trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
-export TAVIK_WINDIR="$work/windows"
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS
-
-fail() { echo "FAILED: $*"; exit 1; }
-
-source "$(dirname "$0")/xvfb.sh"
+source "$(dirname "$0")/session.sh"
 start_xvfb
 
 # A digest of what the screen shows where the system menu opens.
