@@ -133,8 +133,8 @@ void nonclient_button_up(HWND hwnd, POINT screen);
 void nonclient_double_click(HWND hwnd, int hit, POINT screen);
 void nonclient_timer(HWND hwnd, UINT id);
 bool nonclient_tracking();
-// Screen rectangle of a part of the frame (HitSysMenu, HitCaption, HitVScroll,
-// HitHScroll); empty when the window has no such part.
+// Screen rectangle of a part of the frame (HitSysMenu, HitVScroll, HitHScroll);
+// empty when the window has no such part.
 RECT nonclient_part(HWND hwnd, int hit);
 // Moving or sizing a window from the keyboard (SC_MOVE, SC_SIZE): arrows and
 // the mouse move it or its lower right corner, Enter or a click keeps it,

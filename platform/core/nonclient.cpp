@@ -277,7 +277,6 @@ RECT nonclient_part(HWND hwnd, int hit) {
     RECT wr = window_screen_rect(hwnd);
     RECT part{};
     if (hit == HitSysMenu && l.hasSysBox) part = l.sysBox;
-    else if (hit == HitCaption && l.hasCaption) part = l.caption;
     else if (hit == HitVScroll && l.hasV) part = l.vbar;
     else if (hit == HitHScroll && l.hasH) part = l.hbar;
     else return RECT{};
