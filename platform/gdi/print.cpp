@@ -97,11 +97,12 @@ PrinterFont printer_font(Dc& dc) {
     f.face = cairo_face(file);
     if (!f.face) f.face = cairo_face("DejaVuSans.ttf");
     // DejaVu's cell is 1.164 of its em. The printer's own size, for a height
-    // of 0, is 9.5 points: 66 lines of it fit the printable area of a Letter
-    // page.
+    // of 0, is an em of 38.2 dots (about 9 points): 66 lines of it fit the
+    // printable area of a Letter page, and its fixed-pitch characters are 23
+    // dots wide, whole dots as a printer's are.
     if (lf.lfHeight > 0) f.em = lf.lfHeight / 1.164;
     else if (lf.lfHeight < 0) f.em = -lf.lfHeight;
-    else f.em = 9.5 * kDpi / 72.0;
+    else f.em = 38.2;
     return f;
 }
 
