@@ -74,8 +74,10 @@ bool in_program_code(uintptr_t address) {
     return search.found;
 }
 
+std::string records_dir() { return host_windows_dir() + "/.tavik-run"; }
+
 std::string records_path(const char* fileName) {
-    return host_windows_dir() + "/.tavik-run/" + instance_key(fileName) + ".classes";
+    return records_dir() + "/" + instance_key(fileName) + ".classes";
 }
 
 // A standard cursor's IDC_ number, 0 for any other cursor.
@@ -151,6 +153,7 @@ void class_record(const WindowClass& c) {
     std::string text = "program\t" + exe.identity + "\n";
     for (const auto& [key, l] : lines) text += l + "\n";
     std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
+    ::mkdir(records_dir().c_str(), 0777);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << text;
