@@ -23,6 +23,19 @@ bool system_printers_allowed() {
     return tavik::print_settings().useCups && !tavik::clock_is_virtual() && tavik::settings().backend != "headless";
 }
 
+#ifdef TAVIK_HAVE_CUPS
+// "name/instance" of a CUPS destination, split.
+void split_destination(const std::string& destination, std::string& name, std::string& instance) {
+    name = destination;
+    instance.clear();
+    size_t slash = name.find('/');
+    if (slash != std::string::npos) {
+        instance = name.substr(slash + 1);
+        name = name.substr(0, slash);
+    }
+}
+#endif
+
 struct DialogState {
     std::vector<std::string> printers;
     int chosen = 0;
@@ -169,13 +182,8 @@ bool submit(const std::string& destination, const std::string& pdfPath, const st
 #ifdef TAVIK_HAVE_CUPS
     if (!system_printers_allowed())
         return false;
-    std::string name = destination, instance;
-    size_t slash = name.find('/');
-    if (slash != std::string::npos) {
-        instance = name.substr(slash + 1);
-        name = name.substr(0, slash);
-    }
-    (void)instance;
+    std::string name, instance;
+    split_destination(destination, name, instance);
     return cupsPrintFile(name.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
 #else
     (void)destination;
@@ -200,12 +208,8 @@ int dots(int hundredthsOfMm) {
 bool cups_page(const std::string& destination, Page& page) {
     if (!system_printers_allowed())
         return false;
-    std::string name = destination, instance;
-    size_t slash = name.find('/');
-    if (slash != std::string::npos) {
-        instance = name.substr(slash + 1);
-        name = name.substr(0, slash);
-    }
+    std::string name, instance;
+    split_destination(destination, name, instance);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
     if (!dest)
         return false;

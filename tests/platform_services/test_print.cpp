@@ -64,15 +64,23 @@ protected:
         return pd.hDC;
     }
 
-    // Prints `pages` pages of numbered lines with a fixed-pitch font, the way
-    // a text printer loop does; returns ENDDOC's result.
-    int printPages(HDC dc, int pages, int linesPerPage, std::vector<int>* newFrames = nullptr) {
+    // Selects the printer's own size of a fixed-pitch font, as a text printer
+    // loop asks for it; `old` gets the font it replaced.
+    static HFONT selectFixedFont(HDC dc, TEXTMETRIC& tm, HGDIOBJ& old) {
         LOGFONT lf{};
         lf.lfPitchAndFamily = FIXED_PITCH;
         HFONT font = CreateFontIndirect(&lf);
-        HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRIC tm;
+        old = SelectObject(dc, font);
         EXPECT_TRUE(GetTextMetrics(dc, &tm));
+        return font;
+    }
+
+    // Prints `pages` pages of numbered lines with a fixed-pitch font, the way
+    // a text printer loop does; returns ENDDOC's result.
+    int printPages(HDC dc, int pages, int linesPerPage, std::vector<int>* newFrames = nullptr) {
+        TEXTMETRIC tm;
+        HGDIOBJ old;
+        HFONT font = selectFixedFont(dc, tm, old);
         int step = tm.tmHeight + tm.tmExternalLeading;
         EXPECT_GT(Escape(dc, STARTDOC, 0, nullptr, nullptr), 0);
         for (int p = 1; p <= pages; ++p) {
@@ -104,14 +112,10 @@ TEST_F(PrintTest, ThreePageJobReadsBackFromThePdf) {
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508 - 150);
     EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
 
-    // The printer's own size of a fixed-pitch font fits 66 lines on the page.
-    LOGFONT lf{};
-    lf.lfPitchAndFamily = FIXED_PITCH;
-    HFONT font = CreateFontIndirect(&lf);
-    HGDIOBJ old = SelectObject(dc, font);
+    // The printer's own size of a fixed-pitch font.
     TEXTMETRIC tm;
-    ASSERT_TRUE(GetTextMetrics(dc, &tm));
-    EXPECT_LE(66 * (tm.tmHeight + tm.tmExternalLeading), GetDeviceCaps(dc, VERTRES));
+    HGDIOBJ old;
+    HFONT font = selectFixedFont(dc, tm, old);
     EXPECT_GT(tm.tmHeight, 30);
     EXPECT_EQ(tm.tmPitchAndFamily & 1, 0);   // fixed pitch
     EXPECT_EQ(LOWORD(GetTextExtent(dc, "abcd", 4)), 4 * tm.tmAveCharWidth);
@@ -146,19 +150,6 @@ TEST_F(PrintTest, DeviceNamesAndLetterPaper) {
     ASSERT_NE(dc, 0);
     EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2550 - 150);
     EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3300 - 150);
-    {
-        // 66 lines of the printer's own fixed-pitch size fit the printable
-        // area of the smaller paper too.
-        LOGFONT lf{};
-        lf.lfPitchAndFamily = FIXED_PITCH;
-        HFONT font = CreateFontIndirect(&lf);
-        HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRIC tm;
-        ASSERT_TRUE(GetTextMetrics(dc, &tm));
-        EXPECT_LE(66 * (tm.tmHeight + tm.tmExternalLeading), GetDeviceCaps(dc, VERTRES));
-        SelectObject(dc, old);
-        DeleteObject(font);
-    }
     const char* names = static_cast<const char*>(GlobalLock(pd.hDevNames));
     ASSERT_NE(names, nullptr);
     const DEVNAMES* dn = reinterpret_cast<const DEVNAMES*>(names);
@@ -199,12 +190,19 @@ TEST_F(PrintTest, TextLiesInsideThePrintableArea) {
         int w = GetDeviceCaps(dc, HORZRES), h = GetDeviceCaps(dc, VERTRES);
         EXPECT_EQ(w, paper.width - 150);
         EXPECT_EQ(h, paper.height - 150);
+        // 66 lines of the printer's own fixed-pitch size fit the area.
+        TEXTMETRIC tm;
+        HGDIOBJ old;
+        HFONT font = selectFixedFont(dc, tm, old);
+        EXPECT_LE(66 * (tm.tmHeight + tm.tmExternalLeading), h);
         ASSERT_GT(Escape(dc, STARTDOC, 0, nullptr, nullptr), 0);
         const std::string wide(200, 'W');
         TextOut(dc, 0, 0, "Top left", 8);
         TextOut(dc, w - 300, h - 20, wide.c_str(), int(wide.size()));   // runs past the right and bottom edges
         TextOut(dc, -500, -500, wide.c_str(), int(wide.size()));        // starts above and left of the area
         ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+        SelectObject(dc, old);
+        DeleteObject(font);
         DeleteDC(dc);
         GlobalFree(pd.hDevMode);
         GlobalFree(pd.hDevNames);

@@ -10,6 +10,7 @@ set -u
 disk=$1
 work=$(mktemp -d)
 pids=()
+xpid=
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS TAVIK_MENU_DIR
@@ -18,17 +19,8 @@ apps="$XDG_DATA_HOME/applications"
 
 fail() { echo "FAILED: $*"; exit 1; }
 
-command -v Xvfb >/dev/null || { echo "SKIPPED: Xvfb is not installed"; exit 77; }
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 50); do
-    [ -s "$work/displayfd" ] && break
-    sleep 0.1
-done
-display=$(head -n1 "$work/displayfd" | tr -d '[:space:]')
-[ -n "$display" ] || { echo "SKIPPED: Xvfb could not start: $(cat "$work/xvfb.log")"; exit 77; }
-export DISPLAY=":$display"
+. "$(dirname "$0")/xserver.sh"
+start_x_server "$work"
 
 mkdir -p "$work/disk"
 cp "$disk"/* "$work/disk"/ || fail "no distribution disk at $disk"
