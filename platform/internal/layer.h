@@ -105,6 +105,8 @@ Display& display();
 void display_init(int width, int height, bool palette);   // also fills the 20 static colours
 uint32_t display_rgb(int x, int y);                        // 0x00RRGGBB that the screen shows there
 void display_show_desktop();                               // draws the desktop picture (settings().desktop or the generated one)
+// The desktop picture's reader: a PNG file as rows of 0x00RRGGBB, top row first; false when it cannot be used.
+bool load_desktop_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
 bool write_png(const std::string& path);                   // snapshot of the display
 void gdi_reset();                                          // platform_reset_program's GDI part
 void display_paint_desktop(const RECT& screenRect);        // repaints the desktop picture there (exposed areas)
