@@ -62,6 +62,11 @@ int open_host(const std::string& path, int flags) {
         errno = ENOENT;
         return -1;
     }
+    // Checked before the open, which would already truncate it.
+    if ((flags & (O_WRONLY | O_RDWR)) && tavik::kernel::is_read_only_file(path)) {
+        errno = EACCES;
+        return -1;
+    }
     int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;

@@ -6,7 +6,15 @@
 set -u
 case_name=$1
 program=$2
-source "$(dirname "$0")/session.sh"
+work=$(mktemp -d)
+trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
+export TAVIK_WINDIR="$work/windows"
+# The installer mirrors its program group into the desktop's menu: keep that
+# inside the test's own directory, never the user's.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS
+
+fail() { echo "FAILED: $*"; exit 1; }
 
 # Mean brightness (0..1) of a PNG.
 mean_of() { convert "$1" -colorspace Gray -format '%[fx:mean]' info: 2>/dev/null; }
@@ -37,7 +45,8 @@ if [ "$case_name" = headless-snapshot ]; then
     exit 0
 fi
 
-start_xvfb
+. "$(dirname "$0")/xserver.sh"
+start_x_server "$work"
 
 case "$case_name" in
 saver)

@@ -7,8 +7,16 @@
 set -u
 program=$1
 readme=$2
-source "$(dirname "$0")/session.sh"
-start_xvfb
+work=$(mktemp -d)
+xpid=
+trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
+export TAVIK_WINDIR="$work/windows" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS TAVIK_MENU_DIR
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+. "$(dirname "$0")/xserver.sh"
+start_x_server "$work"
 
 # A digest of what the screen shows where the system menu opens.
 menu_area() { import -window root -crop 100x115+0+20 +repage -depth 8 txt:- 2>/dev/null | md5sum; }
