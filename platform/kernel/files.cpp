@@ -217,6 +217,11 @@ HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style) {
             of->nErrCode = host.empty() ? 3 : 2;
             return HFILE_ERROR;
         }
+        // A read-only file is not deleted: access denied.
+        if (tavik::kernel::is_read_only_file(host)) {
+            of->nErrCode = 5;
+            return HFILE_ERROR;
+        }
         if (::unlink(host.c_str()) != 0) {
             of->nErrCode = (UINT)dos_error(errno);
             return HFILE_ERROR;

@@ -91,8 +91,8 @@ TEST_F(Files, OpenFailures) {
 }
 
 // A file without write permission in its mode is read-only for every
-// program, root's too (the host lets root through): nothing that would write
-// it or replace it is allowed, and it stays as it was. Reading it still works.
+// program, root's too (the host lets root through): nothing that would write,
+// replace or delete it is allowed, and it stays as it was. Reading it still works.
 TEST_F(Files, ReadOnlyFileIsNeitherWrittenNorReplaced) {
     const std::string path = windir + "/chaos.scr";
     struct Case {
@@ -112,6 +112,8 @@ TEST_F(Files, ReadOnlyFileIsNeitherWrittenNorReplaced) {
         {"OF_READWRITE", [&] { return opened(OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_READWRITE)); }},
         {"_lcreat", [&] { return opened(_lcreat("C:\\WINDOWS\\CHAOS.SCR", 0)); }},
         {"_lopen for writing", [&] { return opened(_lopen("C:\\WINDOWS\\CHAOS.SCR", OF_WRITE)); }},
+        {"OF_DELETE", [&] { return OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_DELETE) != HFILE_ERROR; }},
+        {"profile write", [&] { return WritePrivateProfileString("Section", "Key", "1", "C:\\WINDOWS\\CHAOS.SCR") != 0; }},
         {"rename over it", [&] {
              write(windir + "/new.$$$", "new");
              return crt_rename("C:\\WINDOWS\\NEW.$$$", "C:\\WINDOWS\\CHAOS.SCR") == 0;
