@@ -1,6 +1,9 @@
-// The real-window backend's present of a full palette frame (conversion through
-// the system palette and upload), against a plain copy of the same frame.
+// The real-window backend's present (conversion through the system palette and
+// upload), against a bare SDL present of the same pixels already in the
+// texture's format: the single window of TAVIK_SCREEN holding the whole screen.
 #include <benchmark/benchmark.h>
+
+#include <SDL.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -12,14 +15,52 @@ namespace {
 
 const int Width = 1920, Height = 1080;
 
-void PaletteFrame(tavik::Display& d) {
-    d.width = Width;
-    d.height = Height;
+void PaletteFrame(tavik::Display& d, int width, int height) {
+    d.width = width;
+    d.height = height;
     d.palette = true;
-    d.indices.resize(size_t(Width) * Height);
-    for (size_t i = 0; i < d.indices.size(); ++i) d.indices[i] = uint8_t(i * 7 + i / Width);
+    d.indices.resize(size_t(width) * height);
+    for (size_t i = 0; i < d.indices.size(); ++i) d.indices[i] = uint8_t(i * 7 + i / width);
     for (int i = 0; i < 256; ++i) d.system[i] = PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
 }
+
+// A window, renderer and streaming texture as an SDL program makes them, and
+// one present of a frame that is already in the texture's format.
+struct BareWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+
+    bool open(int w, int h) {
+        width = w;
+        height = h;
+        window = SDL_CreateWindow("bare", 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_BORDERLESS);
+        if (!window) return false;
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) return false;
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        return texture != nullptr;
+    }
+    void present(const std::vector<uint32_t>& pixels, int stride) {
+        void* target = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &target, &pitch) != 0) return;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<uint8_t*>(target) + size_t(y) * pitch, pixels.data() + size_t(y) * stride,
+                        size_t(width) * 4);
+        SDL_UnlockTexture(texture);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+    ~BareWindow() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
 
 void BM_PresentPaletteFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -31,7 +72,7 @@ void BM_PresentPaletteFrame(benchmark::State& state) {
         return;
     }
     tavik::Display d;
-    PaletteFrame(d);
+    PaletteFrame(d, Width, Height);
     for (auto _ : state) {
         ++d.frame;
         backend->present(d);
@@ -40,15 +81,27 @@ void BM_PresentPaletteFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentPaletteFrame)->Unit(benchmark::kMillisecond);
 
-void BM_MemcpyFrame(benchmark::State& state) {
-    std::vector<uint32_t> from(size_t(Width) * Height, 0x123456), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * 4);
-        benchmark::DoNotOptimize(to.data());
+void BM_BareSdlPresent(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
     }
-    state.SetBytesProcessed(state.iterations() * int64_t(Width) * Height);
+    int w = int(state.range(0)), h = int(state.range(1));
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
+    {
+        BareWindow bare;
+        if (!bare.open(w, h)) {
+            state.SkipWithError(SDL_GetError());
+            return;
+        }
+        for (auto _ : state) bare.present(pixels, w);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    state.SetBytesProcessed(state.iterations() * int64_t(w) * h);
 }
-BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlPresent)->Args({Width, Height})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
