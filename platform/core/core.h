@@ -103,6 +103,12 @@ void start_run_limit();
 void stop_run_limit();
 int run_entry(const ProgramInfo& info, const std::string& tail);  // instance, previous instance, entry
 
+// Host windows.
+void hosts_reset();                 // a new backend, or a new program: the layout is told afresh
+RECT work_area();                   // the screen without the desktop's panels
+bool host_to_screen(Event& e);      // a host window's mouse position into screen coordinates; false: drop it
+HWND host_focus_target(HWND hwnd);  // the window a host's focus activates (a modal dialog for its owner)
+
 // Cursor and input state.
 void input_reset();
 void cursor_set_pos(int x, int y);
