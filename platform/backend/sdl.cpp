@@ -208,7 +208,7 @@ public:
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // The task list and the window switcher name the program.
         if (!name_.empty()) {
-            SDL_SetHint("SDL_VIDEO_X11_WMCLASS", name_.c_str());
+            setenv("SDL_VIDEO_X11_WMCLASS", name_.c_str(), 1);
             SDL_SetHint(SDL_HINT_APP_NAME, name_.c_str());
         }
         // A click into an inactive window is a click, as on the desktop the programs know.
@@ -435,11 +435,12 @@ private:
         h->above = above;
         h->title = want.title;
         if (icon_) SDL_SetWindowIcon(h->window, icon_);
-        if (owner) SDL_SetWindowModalFor(h->window, owner->window);
         h->owner = want.owner;
         std::string error;
         if (!make_drawing(*h, error)) return nullptr;
         SDL_ShowWindow(h->window);
+        // Set once the window is mapped: SDL marks it transient for the root as it maps it.
+        if (owner) SDL_SetWindowModalFor(h->window, owner->window);
         return h;
     }
 

@@ -46,6 +46,7 @@ struct Window {
     bool noActivate = false;  // menu popups: shown above the rest, never active
     bool destroying = false;
     bool maximized = false;
+    bool drawnActive = false;   // the frame shows the active colours (WM_NCACTIVATE's last word)
     // Update region, kept as its bounding rectangle in client coordinates.
     bool invalid = false;
     RECT update{};

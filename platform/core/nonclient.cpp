@@ -78,9 +78,10 @@ void frame(HDC hdc, const RECT& r, int colourIndex) {
     DeleteObject(b);
 }
 
+// As the last WM_NCACTIVATE said: it comes while activation is still moving.
 bool window_active(HWND hwnd) {
-    HWND top = top_level_of(hwnd);
-    return top && state().active == top;
+    Window* top = win(top_level_of(hwnd));
+    return top && top->drawnActive;
 }
 
 enum class Track { None, Drag, Scroll, Thumb };
