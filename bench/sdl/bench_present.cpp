@@ -1,6 +1,7 @@
 // The real-window backend's present (conversion through the system palette and
 // upload), against a bare SDL present of the same pixels already in the
-// texture's format: the single window of TAVIK_SCREEN holding the whole screen.
+// texture's format: the single window of TAVIK_SCREEN holding the whole screen,
+// and host windows on a desktop of which one changes in every frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -22,6 +23,14 @@ void PaletteFrame(tavik::Display& d, int width, int height) {
     d.indices.resize(size_t(width) * height);
     for (size_t i = 0; i < d.indices.size(); ++i) d.indices[i] = uint8_t(i * 7 + i / width);
     for (int i = 0; i < 256; ++i) d.system[i] = PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i * 3), 0};
+}
+
+// The same frame with every pixel of `area` changed.
+std::vector<uint8_t> Changed(const tavik::Display& d, const RECT& area) {
+    std::vector<uint8_t> other = d.indices;
+    for (int y = int(area.top); y < int(area.bottom); ++y)
+        for (int x = int(area.left); x < int(area.right); ++x) other[size_t(y) * d.width + x] ^= 0x55;
+    return other;
 }
 
 // A window, renderer and streaming texture as an SDL program makes them, and
@@ -73,13 +82,48 @@ void BM_PresentPaletteFrame(benchmark::State& state) {
     }
     tavik::Display d;
     PaletteFrame(d, Width, Height);
+    std::vector<uint8_t> other = Changed(d, RECT{0, 0, Width, Height});
     for (auto _ : state) {
+        d.indices.swap(other);
         ++d.frame;
         backend->present(d);
     }
     state.SetBytesProcessed(state.iterations() * int64_t(Width) * Height);
 }
 BENCHMARK(BM_PresentPaletteFrame)->Unit(benchmark::kMillisecond);
+
+// A launcher's two windows and a dialog on a 1920 x 1080 desktop; the 640 x 480
+// window changes in every frame, the others stay as they are.
+void BM_PresentHostWindows(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto backend = tavik::make_sdl_backend();
+    int w = 0, h = 0;
+    std::string error;
+    if (!backend->open(w, h, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    tavik::Display d;
+    PaletteFrame(d, w, h);
+    const RECT changing{100, 100, 740, 580};
+    tavik::HostLayout layout;
+    layout.windows = {
+        tavik::HostWindow{.hwnd = 3, .rect = RECT{800, 300, 1350, 691}, .title = "dialog", .owner = 2},
+        tavik::HostWindow{.hwnd = 2, .rect = changing, .title = "window"},
+        tavik::HostWindow{.hwnd = 1, .rect = RECT{1000, 700, 1400, 1000}, .title = "other"},
+    };
+    layout.active = 3;
+    backend->set_layout(layout);
+    backend->present(d);
+    std::vector<uint8_t> other = Changed(d, changing);
+    for (auto _ : state) {
+        d.indices.swap(other);
+        ++d.frame;
+        backend->present(d);
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(640) * 480);
+}
+BENCHMARK(BM_PresentHostWindows)->Unit(benchmark::kMillisecond);
 
 void BM_BareSdlPresent(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -101,7 +145,7 @@ void BM_BareSdlPresent(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     state.SetBytesProcessed(state.iterations() * int64_t(w) * h);
 }
-BENCHMARK(BM_BareSdlPresent)->Args({Width, Height})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlPresent)->Args({Width, Height})->Args({640, 480})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
