@@ -71,15 +71,21 @@ struct BareWindow {
     }
 };
 
-void BM_PresentPaletteFrame(benchmark::State& state) {
+// The backend on SDL's offscreen display: w x h for one window holding the
+// screen, 0 x 0 for host windows on a desktop of the display's size.
+std::unique_ptr<tavik::Backend> OpenBackend(benchmark::State& state, int& w, int& h) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto backend = tavik::make_sdl_backend();
-    int w = Width, h = Height;
     std::string error;
-    if (!backend->open(w, h, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (backend->open(w, h, error)) return backend;
+    state.SkipWithError(error.c_str());
+    return nullptr;
+}
+
+void BM_PresentPaletteFrame(benchmark::State& state) {
+    int w = Width, h = Height;
+    auto backend = OpenBackend(state, w, h);
+    if (!backend) return;
     tavik::Display d;
     PaletteFrame(d, Width, Height);
     std::vector<uint8_t> other = Changed(d, RECT{0, 0, Width, Height});
@@ -95,14 +101,9 @@ BENCHMARK(BM_PresentPaletteFrame)->Unit(benchmark::kMillisecond);
 // A launcher's two windows and a dialog on a 1920 x 1080 desktop; the 640 x 480
 // window changes in every frame, the others stay as they are.
 void BM_PresentHostWindows(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto backend = tavik::make_sdl_backend();
     int w = 0, h = 0;
-    std::string error;
-    if (!backend->open(w, h, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto backend = OpenBackend(state, w, h);
+    if (!backend) return;
     tavik::Display d;
     PaletteFrame(d, w, h);
     const RECT changing{100, 100, 740, 580};

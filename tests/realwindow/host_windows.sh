@@ -6,32 +6,21 @@
 # Usage: host_windows.sh <case> <build windows dir> [disk dir]; exit 77 = skipped.
 # Screenshots go to $TAVIK_TEST_OUTPUT/host_windows (else the work directory).
 set -u
+. "$(dirname "$0")/common.sh"
 case_name=$1
 programs=$2
 work=$(mktemp -d)
 trap 'for p in $(jobs -p); do kill "$p" 2>/dev/null; done; kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 shots="${TAVIK_TEST_OUTPUT:-$work}/host_windows"
 mkdir -p "$shots"
-export TAVIK_WINDIR="$work/windows"
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS TAVIK_DESKTOP TAVIK_DISPLAY_MODE
+isolate
 mkdir -p "$TAVIK_WINDIR"
 cp "$programs"/* "$TAVIK_WINDIR"/
 
 fail() { echo "FAILED: $*"; exit 1; }
 
-command -v Xvfb >/dev/null || { echo "SKIPPED: Xvfb is not installed"; exit 77; }
-exec 3<> "$work/displayfd"
 # -noreset: the picture on the root window stays when its client goes.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 50); do
-    [ -s "$work/displayfd" ] && break
-    sleep 0.1
-done
-display=$(head -n1 "$work/displayfd" | tr -d '[:space:]')
-[ -n "$display" ] || { echo "SKIPPED: Xvfb could not start: $(cat "$work/xvfb.log")"; exit 77; }
-export DISPLAY=":$display"
+start_xvfb -noreset
 
 # The user's desktop: a gradient with a block at the top left (pure red, the
 # one colour whose red byte is 255) and a green disc at the bottom right.

@@ -4,15 +4,12 @@
 # move, a settings dialog closed with Escape. Also the headless snapshot run.
 # Usage: real_window.sh <case> <program> [args]; exit 77 = skipped (no X server).
 set -u
+. "$(dirname "$0")/common.sh"
 case_name=$1
 program=$2
 work=$(mktemp -d)
 trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
-export TAVIK_WINDIR="$work/windows"
-# The installer mirrors its program group into the desktop's menu: keep that
-# inside the test's own directory, never the user's.
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS
+isolate
 
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -45,17 +42,7 @@ if [ "$case_name" = headless-snapshot ]; then
     exit 0
 fi
 
-command -v Xvfb >/dev/null || { echo "SKIPPED: Xvfb is not installed"; exit 77; }
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 50); do
-    [ -s "$work/displayfd" ] && break
-    sleep 0.1
-done
-display=$(head -n1 "$work/displayfd" | tr -d '[:space:]')
-[ -n "$display" ] || { echo "SKIPPED: Xvfb could not start: $(cat "$work/xvfb.log")"; exit 77; }
-export DISPLAY=":$display"
+start_xvfb
 
 case "$case_name" in
 saver)
