@@ -103,6 +103,8 @@ void display_show_desktop();                               // draws the desktop 
 // What the user's screen showed (width*height 0x00RRGGBB, the display's size)
 // becomes the desktop picture; an empty one returns to the layer's own.
 void display_use_screen_picture(std::vector<uint32_t> rgb);
+// The desktop picture's reader: a PNG file as rows of 0x00RRGGBB, top row first; false when it cannot be used.
+bool load_desktop_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
 bool write_png(const std::string& path);                   // snapshot of the display
 void gdi_reset();                                          // platform_reset_program's GDI part
 void display_paint_desktop(const RECT& screenRect);        // repaints the desktop picture there (exposed areas)

@@ -1,8 +1,5 @@
 // Programs' instances and their resources, and the single-instance rule: one
 // lock file per program file in the Windows directory, held while it runs.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -171,17 +168,12 @@ bool instance_previous_running(const char* fileName) {
         return true;
     if (r.ours.count(key) != 0)
         return false;  // this process is that instance
-    std::string dir = host_windows_dir() + "/.tavik-run";
-    if (!make_directories(dir))
+    std::string dir = run_dir(host_windows_dir());
+    if (dir.empty())
         return false;  // without a lock directory every start is the first
-    int fd = ::open((dir + "/" + key + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = lock_file(dir + "/" + key + ".lock", false);
     if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
-        return busy;
-    }
+        return errno == EWOULDBLOCK;
     r.ours[key] = fd;  // kept open: the lock ends with the process
     return false;
 }
