@@ -29,6 +29,8 @@ public:
 class Hosts : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Windows that other cases of this program left behind are not ours.
+        tavik::platform_reset_program();
         recorder::register_class();
         recorder::log().clear();
         auto fake = std::make_unique<FakeHost>();
