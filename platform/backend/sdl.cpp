@@ -222,6 +222,8 @@ public:
         }
         started_ = true;
         if (!iconBytes_.empty()) icon_ = SDL_LoadBMP_RW(SDL_RWFromConstMem(iconBytes_.data(), int(iconBytes_.size())), 1);
+        const char* current = SDL_GetCurrentVideoDriver();
+        bool onX11 = current && std::strcmp(current, "x11") == 0 && x11_.open();
         if (width > 0 && height > 0) return open_single(width, height, error);
         if (SDL_GetDisplayBounds(0, &bounds_) != 0) {
             error = std::string("cannot read the display's size: ") + SDL_GetError();
@@ -229,12 +231,8 @@ public:
         }
         width = bounds_.w;
         height = bounds_.h;
-        // The screen can be read on X11; an X server of a Wayland session shows
-        // only its own clients, not what the user sees.
-        const char* current = SDL_GetCurrentVideoDriver();
-        if (current && std::strcmp(current, "x11") == 0 && !(wayland && *wayland) && x11_.open() &&
-            !x11_.read(bounds_.x, bounds_.y, width, height, screen_))
-            screen_.clear();
+        // An X server of a Wayland session shows only its own clients, not what the user sees.
+        if (onX11 && !(wayland && *wayland) && !x11_.read(bounds_.x, bounds_.y, width, height, screen_)) screen_.clear();
         return true;
     }
 

@@ -16,7 +16,7 @@ namespace tavik {
 // ---- kernel: platform settings (environment variables of the layer) ----
 struct Settings {
     std::string windir;        // TAVIK_WINDIR (host path); default <data dir>/tavik/windows
-    std::string backend;       // TAVIK_BACKEND: "sdl" (default) or "headless"
+    std::string backend;       // TAVIK_BACKEND: "sdl" or "headless"; empty: sdl
     int width = 0, height = 0; // TAVIK_SCREEN WxH; 0 = the display's size (640x480 headless)
     bool palette = true;       // TAVIK_DISPLAY_MODE: "palette" (default) or "truecolour"
     std::string snapshot;      // TAVIK_SNAPSHOT: PNG written when the program ends
