@@ -346,7 +346,9 @@ private:
         bool menu = false;
         bool above = false;
         bool exposed = true;
-        // What it shows now, so a present sends only the rows that changed.
+        // What it shows now, so a present sends only the rows that changed;
+        // the one window holding the whole screen changes with every frame.
+        bool keepsShown = true;
         std::vector<uint8_t> shown8;
         std::vector<uint32_t> shown32;
         ~Host() {
@@ -388,6 +390,7 @@ private:
     bool open_single(int width, int height, std::string& error) {
         auto h = std::make_unique<Host>();
         h->rect = RECT{0, 0, width, height};
+        h->keepsShown = false;
         h->window = SDL_CreateWindow(name_.empty() ? "Tavik" : name_.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
         if (!h->window) {
@@ -472,8 +475,9 @@ private:
         int dx = int(r.left - h.rect.left), dy = int(r.top - h.rect.top);
         size_t bytes = d.palette ? 1 : 4;
         size_t shownSize = size_t(w) * ht;
-        bool all = h.exposed || paletteChanged || (d.palette ? h.shown8.size() : h.shown32.size()) != shownSize;
-        if (all) {
+        bool all = !h.keepsShown || h.exposed || paletteChanged ||
+                   (d.palette ? h.shown8.size() : h.shown32.size()) != shownSize;
+        if (all && h.keepsShown) {
             if (d.palette) {
                 h.shown8.assign(shownSize, 0);
                 h.shown32.clear();
@@ -500,15 +504,18 @@ private:
         void* target = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(h.texture, &band, &target, &pitch) != 0) return;
+        // A copy the compiler knows no store into the texture can reach.
+        uint32_t lookup[256];
+        if (d.palette) std::memcpy(lookup, lookup_, sizeof lookup);
         for (int row = first; row <= last; ++row) {
             uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + size_t(row - first) * pitch);
             if (d.palette) {
                 const uint8_t* in = static_cast<const uint8_t*>(source(row));
-                for (int x = 0; x < w; ++x) out[x] = lookup_[in[x]];
+                for (int x = 0; x < w; ++x) out[x] = lookup[in[x]];
             } else {
                 std::memcpy(out, source(row), size_t(w) * 4);
             }
-            std::memcpy(kept(row), source(row), size_t(w) * bytes);
+            if (h.keepsShown) std::memcpy(kept(row), source(row), size_t(w) * bytes);
         }
         SDL_UnlockTexture(h.texture);
         SDL_RenderClear(h.renderer);
