@@ -19,6 +19,8 @@ packages=(
   clang libclang-rt-dev
   # the tests: printed pages, real windows under an X server, pictures compared
   poppler-utils xvfb xauth xdotool x11-apps x11-utils imagemagick procps
+  # the tests: desktop menu entries started as the desktop starts them
+  libglib2.0-bin
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

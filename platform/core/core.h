@@ -23,6 +23,12 @@ struct WindowClass {
     int menuNumber = 0;
 };
 
+// A program's later instances get the classes its first one registered
+// (class_records.cpp): RegisterClass writes them down, a lookup that finds
+// nothing takes them up.
+void class_record(const WindowClass& c);
+std::shared_ptr<WindowClass> class_recalled(const char* name, HINSTANCE inst);
+
 struct ScrollInfo {
     int minPos = 0, maxPos = 100, pos = 0;
     bool shown = true;      // the bar shows while the window has its style bit

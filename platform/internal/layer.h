@@ -52,6 +52,11 @@ const IconResource* find_icon(HINSTANCE inst, LPCSTR name);
 // The single-instance rule, keyed by the program file: true when another
 // process (or the harness) already runs it. Held until the process ends.
 bool instance_previous_running(const char* fileName);
+// What that rule found for this process: the first instance (it holds the
+// lock) or a later one. The key is the program file's name in lower case.
+bool instance_is_first(const char* fileName);
+bool instance_is_later(const char* fileName);
+std::string instance_key(const char* fileName);
 void instance_hold(const char* fileName);              // harness: pretend another instance runs
 void instance_reset();                                 // harness: forget instances before a new start
 
@@ -109,6 +114,10 @@ bool write_png(const std::string& path);                   // snapshot of the di
 void gdi_reset();                                          // platform_reset_program's GDI part
 void display_paint_desktop(const RECT& screenRect);        // repaints the desktop picture there (exposed areas)
 bool region_rect(HRGN rgn, RECT* out);                     // bounding rectangle of a region
+// The name LoadIcon was given for this icon, so that another process can load
+// the same one: the resource's name, "#n" for a number, "*n" for a standard
+// icon; "" for a handle that LoadIcon did not make.
+std::string icon_resource(HICON icon);
 
 // ---- core: the window manager's answers to GDI ----
 // Geometry of a window DC in screen coordinates: its origin and the visible

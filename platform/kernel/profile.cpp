@@ -218,6 +218,9 @@ bool save_profile(const ProfileFile& p, const WriteLock& lock) {
             break;
         data += p.lines[i].crlf ? "\r\n" : "\n";
     }
+    // A settings file the user made read-only stays as it is, as a write open of it would.
+    if (is_read_only_file(p.path))
+        return false;
     std::string temp = lock.run + "/" + lock.key + ".new";
     ::unlink(temp.c_str());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

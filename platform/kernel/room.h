@@ -15,6 +15,10 @@ std::string trim(const std::string& s);  // blanks, tabs and stray CRs at both e
 // first); "" when there is none.
 std::string find_entry_nocase(const std::string& dir, const std::string& name);
 bool is_regular_file(const std::string& path);
+// A file without write permission in its mode is read-only, as the DOS
+// attribute was: nothing writes to it or replaces it, not even root, whom the
+// host itself would let through.
+bool is_read_only_file(const std::string& path);
 bool is_directory(const std::string& path);
 bool make_directories(const std::string& path);  // mkdir -p
 // The layer's own directory beside the files of `dir` (.tavik-run), made when

@@ -183,13 +183,28 @@ TEST(Launcher, NothingSelectedKeepsTheLastChoice) {
     EXPECT_EQ(l.started[0], "C:\\WINDOWS\\MOIRE.SCR s");
 }
 
-TEST(Launcher, HelpOnScreenSaversOpensTheHelpFile) {
-    Launched l;
-    l.press(IDC_SAVER_HELP);
-    ASSERT_EQ(l.session.helpCalls().size(), 1u);
-    EXPECT_EQ(l.session.helpCalls()[0].file, "cardel.hlp");
-    EXPECT_EQ(l.session.helpCalls()[0].command, HELP_FORCEFILE);
-    EXPECT_EQ(l.session.helpCalls()[0].hwnd, l.dialog);
+// No help engine is built: whether the help file is installed (the shipped
+// placeholder) or not, the box says help is not available, and the launcher
+// stays.
+TEST(Launcher, HelpOnScreenSaversSaysHelpIsNotAvailable) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "missing");
+        Launched l;
+        if (installed) l.session.writeFile("cardel.hlp", "placeholder");
+        l.press(IDC_SAVER_HELP);
+        ASSERT_EQ(l.session.helpCalls().size(), 1u);
+        EXPECT_EQ(l.session.helpCalls()[0].file, "cardel.hlp");
+        EXPECT_EQ(l.session.helpCalls()[0].command, HELP_FORCEFILE);
+        EXPECT_EQ(l.session.helpCalls()[0].hwnd, l.dialog);
+        ASSERT_EQ(l.session.messageBoxes().size(), 1u);
+        EXPECT_EQ(l.session.messageBoxes()[0].text, installed
+                                                        ? "Help is not available: cardel.hlp cannot be shown on this system."
+                                                        : "Help is not available: cardel.hlp is not installed.");
+        EXPECT_EQ(l.session.messageBoxes()[0].caption, "Help");
+        EXPECT_EQ(l.session.messageBoxes()[0].owner, l.dialog);
+        EXPECT_TRUE(l.started.empty());
+        EXPECT_TRUE(l.session.running());
+    }
 }
 
 struct BoxCase {

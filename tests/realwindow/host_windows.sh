@@ -6,21 +6,23 @@
 # Usage: host_windows.sh <case> <build windows dir> [disk dir]; exit 77 = skipped.
 # Screenshots go to $TAVIK_TEST_OUTPUT/host_windows (else the work directory).
 set -u
-. "$(dirname "$0")/common.sh"
+. "$(dirname "$0")/xserver.sh"
 case_name=$1
 programs=$2
 work=$(mktemp -d)
 trap 'for p in $(jobs -p); do kill "$p" 2>/dev/null; done; kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 shots="${TAVIK_TEST_OUTPUT:-$work}/host_windows"
 mkdir -p "$shots"
-isolate
+export TAVIK_WINDIR="$work/windows"
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS TAVIK_DESKTOP TAVIK_DISPLAY_MODE
 mkdir -p "$TAVIK_WINDIR"
 cp "$programs"/* "$TAVIK_WINDIR"/
 
 fail() { echo "FAILED: $*"; exit 1; }
 
 # -noreset: the picture on the root window stays when its client goes.
-start_xvfb -noreset
+start_x_server "$work" -noreset
 
 # The user's desktop: a gradient with a block at the top left (pure red, the
 # one colour whose red byte is 255) and a green disc at the bottom right.

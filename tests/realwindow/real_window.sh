@@ -4,12 +4,15 @@
 # move, a settings dialog closed with Escape. Also the headless snapshot run.
 # Usage: real_window.sh <case> <program> [args]; exit 77 = skipped (no X server).
 set -u
-. "$(dirname "$0")/common.sh"
 case_name=$1
 program=$2
 work=$(mktemp -d)
 trap 'kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
-isolate
+export TAVIK_WINDIR="$work/windows"
+# The installer mirrors its program group into the desktop's menu: keep that
+# inside the test's own directory, never the user's.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+unset TAVIK_SCREEN TAVIK_BACKEND TAVIK_SNAPSHOT TAVIK_RUN_SECONDS
 
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -42,7 +45,8 @@ if [ "$case_name" = headless-snapshot ]; then
     exit 0
 fi
 
-start_xvfb
+. "$(dirname "$0")/xserver.sh"
+start_x_server "$work"
 
 case "$case_name" in
 saver)
