@@ -84,8 +84,9 @@ int CharacterFor(SDL_Keycode key, Uint16 mod) {
     return static_cast<int>(key);
 }
 
-// What the X server's screen shows, read through a connection of our own, and
-// the window that had the keyboard focus when the program started.
+// What the X server's screen shows and where its pointer is, asked through a
+// connection of our own, and the window that had the keyboard focus when the
+// program started.
 struct X11Screen {
     ::Display* connection = nullptr;
     ::Window previousFocus = 0;
@@ -156,6 +157,15 @@ struct X11Screen {
         }
         XDestroyImage(image);
         return ok;
+    }
+
+    bool pointer(int& x, int& y) {
+        if (!connection) return false;
+        ::Window root = 0, child = 0;
+        int windowX = 0, windowY = 0;
+        unsigned int buttons = 0;
+        return XQueryPointer(connection, DefaultRootWindow(connection), &root, &child, &x, &y, &windowX, &windowY,
+                             &buttons);
     }
 
     // The keyboard focus goes back where it was when the program started, if
@@ -321,7 +331,8 @@ public:
     bool pointer_position(int& x, int& y) override {
         if (!started_) return false;
         int globalX = 0, globalY = 0, originX = bounds_.x, originY = bounds_.y;
-        SDL_GetGlobalMouseState(&globalX, &globalY);
+        // SDL keeps the global position it last heard of; the X server knows where the pointer is now.
+        if (!x11_.pointer(globalX, globalY)) SDL_GetGlobalMouseState(&globalX, &globalY);
         if (single_) SDL_GetWindowPosition(single_->window, &originX, &originY);
         x = globalX - originX;
         y = globalY - originY;

@@ -158,6 +158,26 @@ TEST_F(Hosts, HostFocusActivatesItsWindowOrTheModalDialogInFront) {
     EXPECT_EQ(now().active, dialog);
 }
 
+// The window, and so its host, follows a dragged caption while the button is down.
+TEST_F(Hosts, DraggedCaptionMovesTheWindowAsThePointerGoes) {
+    HWND w = CreateWindow("Recorder", "Drag", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 100, 0, 0, 1, nullptr);
+    now();
+    send(tavik::EventType::ButtonDown, w, 50, 5);
+    drain();
+    send(tavik::EventType::MouseMove, w, 80, 25);
+    drain();
+    EXPECT_EQ(rect_text(now().windows[0].rect), "130,120-330,220");
+    // The host moved: its positions are relative to where it stands now.
+    send(tavik::EventType::MouseMove, w, 60, 15);
+    drain();
+    send(tavik::EventType::ButtonUp, w, 60, 15);
+    drain();
+    EXPECT_EQ(rect_text(now().windows[0].rect), "140,130-340,230");
+    send(tavik::EventType::MouseMove, w, 90, 40);
+    drain();
+    EXPECT_EQ(rect_text(now().windows[0].rect), "140,130-340,230");
+}
+
 TEST_F(Hosts, CloseRequestClosesThatHostsWindowUnlessItIsDisabled) {
     HWND a = recorder::popup(0, 0, 50, 50);
     HWND b = recorder::popup(100, 0, 50, 50);

@@ -138,10 +138,20 @@ setup)
     [ -n "$(geometry_of "$Dialog")" ] || fail "the launcher's dialog is gone while the settings run"
     expect_focus "Tavik Chaos"
     shot settings >/dev/null
-    # OK (the first of the four buttons along the bottom).
     x=$(echo "$g" | sed -E 's/.*\+([0-9]+)\+([0-9]+)$/\1/')
     y=$(echo "$g" | sed -E 's/.*\+([0-9]+)\+([0-9]+)$/\2/')
     h=$(echo "$g" | sed -E 's/^[0-9]+x([0-9]+)\+.*/\1/')
+    # Dragged by its caption, the dialog and its host window move along.
+    xdotool mousemove $((x + 100)) $((y + 10)) mousedown 1
+    for step in 1 2 3 4; do xdotool mousemove $((x + 100 + step * 25)) $((y + 10 + step * 20)); sleep 0.1; done
+    xdotool mouseup 1
+    sleep 0.5
+    moved=$(geometry_of "Tavik Chaos")
+    [ "$moved" = "${g%%+*}+$((x + 100))+$((y + 80))" ] || fail "the dragged dialog is at $moved, not 100,80 from $g"
+    x=$((x + 100))
+    y=$((y + 80))
+    shot dragged >/dev/null
+    # OK (the first of the four buttons along the bottom).
     xdotool mousemove $((x + 47)) $((y + h - 26)) click 1
     wait_for_no_window "Tavik Chaos"
     grep -qi 'Quorvane Screen Saver.Chaos' "$TAVIK_WINDIR"/* 2>/dev/null || fail "OK saved no settings"
