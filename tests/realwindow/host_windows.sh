@@ -3,12 +3,13 @@
 # the screen): each top-level window is a host window of its own with its size
 # and caption, a saver fills the screen and starts from the picture that was
 # there, and the launcher is active again when what it started ends.
-# Usage: host_windows.sh <case> <build windows dir> [disk dir]; exit 77 = skipped.
+# Usage: host_windows.sh <case> <build windows dir> <wm_close tool> [disk dir]; exit 77 = skipped.
 # Screenshots go to $TAVIK_TEST_OUTPUT/host_windows (else the work directory).
 set -u
 . "$(dirname "$0")/xserver.sh"
 case_name=$1
 programs=$2
+wm_close=$3
 work=$(mktemp -d)
 trap 'for p in $(jobs -p); do kill "$p" 2>/dev/null; done; kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
 shots="${TAVIK_TEST_OUTPUT:-$work}/host_windows"
@@ -113,6 +114,16 @@ launcher)
     png=$(shot start)
     # Outside the windows the user's own desktop shows.
     [ "$(pixel "$png" 700 550)" = "$(pixel "$work/desktop.png" 700 550)" ] || fail "the desktop is not the user's"
+    # ABOUT opens a box of its own above the dialog; the window manager's
+    # close request closes it as its system menu's Close does.
+    read -r bx by < <(button 412 345)
+    xdotool mousemove "$bx" "$by" click 1
+    wait_for_window "Tavik About"
+    xprop -name "Tavik About" WM_TRANSIENT_FOR | grep -q "$(xdotool search --name "^$Dialog\$" | head -n1 | xargs printf '0x%x')" ||
+        fail "the about box is not transient for the dialog"
+    "$wm_close" "$(xdotool search --name '^Tavik About$' | head -n1)" || fail "cannot ask the about box to close"
+    wait_for_no_window "Tavik About"
+    expect_focus "$Dialog"
     # TEST SCREEN SAVER runs Chaos in a full-screen host window.
     read -r bx by < <(button 402 65)
     xdotool mousemove "$bx" "$by" click 1
@@ -207,7 +218,7 @@ vyr)
     ;;
 install)
     mkdir -p "$work/disk"
-    cp "$3"/* "$work/disk"/ || fail "no distribution disk at $3"
+    cp "$4"/* "$work/disk"/ || fail "no distribution disk at $4"
     rm -rf "$TAVIK_WINDIR" && mkdir -p "$TAVIK_WINDIR"
     (cd "$work/disk" && exec ./install.exe) >"$work/install.log" 2>&1 &
     wait_for_window "Install"
