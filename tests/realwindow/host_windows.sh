@@ -216,6 +216,31 @@ vyr)
     awk -v m="$lit" 'BEGIN { exit !(m == 0) }' || fail "a picture with nothing above the threshold did not turn black (lit $lit)"
     echo "vyr.scr started from the thresholded picture on the screen"
     ;;
+password)
+    # A saver with a password: a mouse move brings the prompt up above the
+    # full-screen window, with the keys; the password ends the saver.
+    printf '[Quorvane Screen Saver.Chaos]\r\nPassOn=1\r\nPass2=%s\r\n' \
+        '$argon2id$v=19$m=65536,t=2,p=1$z1sELWymLSWyh+trA9L2Kg$Uhti6oEZdZyTI3MnsVt9y6sW/DhWzK2dkzMTSWPOhl4' \
+        >"$TAVIK_WINDIR/fractal.ini"
+    xdotool mousemove 50 50
+    "$TAVIK_WINDIR/chaos.scr" s >"$work/saver.log" 2>&1 &
+    saver=$!
+    wait_for_window "Quorvane Screen Saver.Chaos"
+    sleep 1
+    xdotool mousemove 300 300
+    sleep 0.3
+    xdotool mousemove 320 320
+    wait_for_window "Chaos Screen Saver"
+    order=$(xwininfo -root -children | grep -E '"(Chaos Screen Saver|Quorvane Screen Saver.Chaos)"' | head -n1)
+    echo "$order" | grep -q '"Chaos Screen Saver"' || fail "the password prompt is not above the saver: $order"
+    expect_focus "Chaos Screen Saver"
+    shot prompt >/dev/null
+    xdotool type abc
+    xdotool key Return
+    wait_for_no_window "Quorvane Screen Saver.Chaos"
+    wait "$saver"
+    echo "the password prompt came up above the saver, and the password ended it"
+    ;;
 install)
     mkdir -p "$work/disk"
     cp "$4"/* "$work/disk"/ || fail "no distribution disk at $4"
