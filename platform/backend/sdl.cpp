@@ -312,6 +312,11 @@ public:
     }
 
     bool wait_event(Event& e, int timeoutMs) override {
+        if (!placed_.empty()) {
+            e = placed_.front();
+            placed_.erase(placed_.begin());
+            return true;
+        }
         SDL_Event ev;
         for (;;) {
             int got = timeoutMs > 0 ? SDL_WaitEventTimeout(&ev, timeoutMs) : SDL_PollEvent(&ev);
@@ -357,6 +362,7 @@ private:
         bool menu = false;
         bool above = false;
         bool exposed = true;
+        Uint32 movedAt = 0;   // when we last moved it (SDL_GetTicks)
         // What it shows now, so a present sends only the rows that changed;
         // the one window holding the whole screen changes with every frame.
         bool keepsShown = true;
@@ -453,6 +459,7 @@ private:
         SDL_ShowWindow(h->window);
         // Set once the window is mapped: SDL marks it transient for the root as it maps it.
         if (owner) SDL_SetWindowModalFor(h->window, owner->window);
+        check_place(*h);
         return h;
     }
 
@@ -462,15 +469,37 @@ private:
             h.title = want.title;
         }
         RECT r = want.rect;
-        if (r.left != h.rect.left || r.top != h.rect.top)
+        bool moved = r.left != h.rect.left || r.top != h.rect.top;
+        if (moved) {
             SDL_SetWindowPosition(h.window, bounds_.x + int(r.left), bounds_.y + int(r.top));
+            h.movedAt = SDL_GetTicks();
+        }
         bool sized = (r.right - r.left) != (h.rect.right - h.rect.left) || (r.bottom - r.top) != (h.rect.bottom - h.rect.top);
         h.rect = r;
+        if (moved) check_place(h);
         if (sized) {
             SDL_SetWindowSize(h.window, int(r.right - r.left), int(r.bottom - r.top));
             std::string error;
             make_drawing(h, error);
         }
+    }
+
+    // A window manager may place a host window elsewhere than asked (off its
+    // panels): the program's window goes where the host went.
+    void check_place(const Host& h) {
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(h.window, &x, &y);
+        report_place(h, x, y);
+    }
+    void report_place(const Host& h, int x, int y) {
+        x -= bounds_.x;
+        y -= bounds_.y;
+        if (x == h.rect.left && y == h.rect.top) return;
+        Event e{EventType::HostMoved};
+        e.window = h.hwnd;
+        e.x = x;
+        e.y = y;
+        placed_.push_back(e);
     }
 
     // Sends the rows of the host's rectangle that changed since it last showed them.
@@ -601,6 +630,16 @@ private:
                 if (Host* h = host_by_id(ev.window.windowID)) h->exposed = true;
                 return false;
             }
+            if (ev.window.event == SDL_WINDOWEVENT_MOVED) {
+                // Moved by the desktop, not by us: what a move of ours reports
+                // can come late, after the next move was asked for.
+                Host* h = host_by_id(ev.window.windowID);
+                if (h && h->hwnd && SDL_GetTicks() - h->movedAt > 250) report_place(*h, ev.window.data1, ev.window.data2);
+                if (placed_.empty()) return false;
+                e = placed_.front();
+                placed_.erase(placed_.begin());
+                return true;
+            }
             if (!host_of(ev.window.windowID, hwnd)) return false;
             switch (ev.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST: e = Event{EventType::FocusLost}; break;
@@ -627,6 +666,7 @@ private:
     std::vector<std::unique_ptr<Host>> hosts_;   // front of the z-order first
     std::vector<HWND> stacked_;            // the order the hosts were last raised in
     HWND focused_ = 0;                     // the window whose host was last given the focus
+    std::vector<Event> placed_;            // hosts the desktop put elsewhere, for the program to hear of
     uint64_t shownFrame_ = ~uint64_t(0);
     bool shownPaletteMode_ = false;
     std::array<PALETTEENTRY, 256> shownPalette_{};

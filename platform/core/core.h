@@ -114,6 +114,7 @@ int run_entry(const ProgramInfo& info, const std::string& tail);  // instance, p
 void hosts_reset();                 // a new backend, or a new program: the layout is told afresh
 RECT work_area();                   // the screen without the desktop's panels
 bool host_to_screen(Event& e);      // a host window's mouse position into screen coordinates; false: drop it
+bool host_rect(HWND hwnd, RECT* shown);   // where the backend was told the window's host stands
 HWND host_focus_target(HWND hwnd);  // the window a host's focus activates (a modal dialog for its owner)
 
 // Cursor and input state.

@@ -37,13 +37,20 @@ bool host_to_screen(Event& e) {
     default:
         return true;
     }
+    RECT shown;
+    if (!host_rect(e.window, &shown)) return false;   // a host window that is going: what it saw lies nowhere now
+    e.x += shown.left;
+    e.y += shown.top;
+    return true;
+}
+
+bool host_rect(HWND hwnd, RECT* shown) {
     for (const HostWindow& h : sent.layout.windows)
-        if (h.hwnd == e.window) {
-            e.x += h.rect.left;
-            e.y += h.rect.top;
+        if (h.hwnd == hwnd) {
+            *shown = h.rect;
             return true;
         }
-    return false;   // a host window that is going: what it saw lies nowhere now
+    return false;
 }
 
 // The window a host's focus reaches: a window disabled behind its modal

@@ -228,6 +228,7 @@ static bool resolve_input(const InputItem& item, MSG* out, bool commit) {
     case EventType::FocusLost:
     case EventType::FocusGained:
     case EventType::CloseRequest:
+    case EventType::HostMoved:
         return false;
     }
     *out = m;
@@ -276,6 +277,16 @@ static bool handle_system_event(const Event& e) {
         // A window disabled behind its modal dialog cannot be closed.
         Window* w = win(h);
         if (w && !(w->style & WS_DISABLED)) PostMessage(top_level_of(h), WM_CLOSE, 0, 0);
+        return true;
+    }
+    case EventType::HostMoved: {
+        // The desktop put the host window elsewhere: the window goes with it.
+        RECT shown;
+        if (!e.window || !host_rect(e.window, &shown)) return true;
+        int dx = e.x - shown.left, dy = e.y - shown.top;
+        if (!dx && !dy) return true;
+        RECT r = window_screen_rect(e.window);
+        SetWindowPos(e.window, 0, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
     }
     default:

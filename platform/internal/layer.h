@@ -139,13 +139,13 @@ int scroll_bar_thumb_pos(const RECT& rect, bool vertical, int minPos, int maxPos
 
 // ---- core: backends, and input from them ----
 enum class EventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, ButtonDblClk, FocusLost, FocusGained,
-                       CloseRequest };
+                       CloseRequest, HostMoved };
 struct Event {
     EventType type;
     int vk = 0;        // virtual key (KeyDown/KeyUp)
     int ch = 0;        // character (Char)
     bool alt = false, shift = false, ctrl = false;
-    int x = 0, y = 0;  // mouse position
+    int x = 0, y = 0;  // mouse position; HostMoved: where the host window stands now, in screen coordinates
     int button = 0;    // 0 left, 1 right, 2 middle
     // The top-level window whose host window the event came from; the mouse
     // position is then relative to that host window. 0: the screen as a whole

@@ -178,6 +178,23 @@ TEST_F(Hosts, DraggedCaptionMovesTheWindowAsThePointerGoes) {
     EXPECT_EQ(rect_text(now().windows[0].rect), "140,130-340,230");
 }
 
+// The desktop put a host elsewhere (off its panels): the window follows, and
+// so does where its input lands.
+TEST_F(Hosts, WindowFollowsItsHostWhereTheDesktopPutIt) {
+    HWND w = recorder::popup(100, 100, 80, 60);
+    now();
+    send(tavik::EventType::HostMoved, w, 100, 132);
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(rect_text(r), "100,132-180,192");
+    EXPECT_EQ(rect_text(now().windows[0].rect), "100,132-180,192");
+    send(tavik::EventType::MouseMove, w, 5, 5);
+    drain();
+    POINT p;
+    GetCursorPos(&p);
+    EXPECT_EQ(p.y, 137);
+}
+
 TEST_F(Hosts, CloseRequestClosesThatHostsWindowUnlessItIsDisabled) {
     HWND a = recorder::popup(0, 0, 50, 50);
     HWND b = recorder::popup(100, 0, 50, 50);

@@ -124,6 +124,17 @@ launcher)
     "$wm_close" "$(xdotool search --name '^Tavik About$' | head -n1)" || fail "cannot ask the about box to close"
     wait_for_no_window "Tavik About"
     expect_focus "$Dialog"
+    # Put elsewhere as a window manager may, the dialog takes its clicks where it stands now.
+    xdotool windowmove "$(xdotool search --name "^$Dialog\$" | head -n1)" 97 101
+    sleep 0.5
+    [ "$(geometry_of "$Dialog" | cut -d+ -f2-)" = 97+101 ] || fail "the dialog did not stay where it was put"
+    # Where it stood before, the main window shows its own green again,
+    png=$(shot moved)
+    [ "$(pixel "$png" 70 80)" = 008000 ] || fail "the main window shows $(pixel "$png" 70 80) where the dialog was"
+    # and a drag of its caption starts from there.
+    xdotool mousemove 300 108 mousedown 1 mousemove 310 113 mousemove 320 118 mouseup 1
+    sleep 0.5
+    [ "$(geometry_of "$Dialog" | cut -d+ -f2-)" = 117+111 ] || fail "the dragged dialog is at $(geometry_of "$Dialog"), not 117+111"
     # TEST SCREEN SAVER runs Chaos in a full-screen host window.
     read -r bx by < <(button 402 65)
     xdotool mousemove "$bx" "$by" click 1
