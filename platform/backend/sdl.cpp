@@ -344,6 +344,15 @@ public:
         return true;
     }
 
+    // The host window goes to the desktop's task list; the one window that
+    // holds the whole screen stays, as every other window lives in it.
+    bool minimize(HWND hwnd) override {
+        Host* h = find_host(hwnd);
+        if (single_ || !h) return false;
+        SDL_MinimizeWindow(h->window);
+        return true;
+    }
+
     bool shows_boxes() const override { return true; }
     bool has_desktop_menu() const override { return true; }
     bool reaches_printers() const override { return true; }

@@ -590,6 +590,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     w->style &= ~WS_MINIMIZE;
     if (cmd == SW_SHOWMAXIMIZED && top && !w->maximized) {
         w->maximized = true;
+        w->normalRect = w->rect;
         w->style |= WS_MAXIMIZE;
         RECT in = nonclient_insets(*w);
         RECT full = work_area();

@@ -136,6 +136,10 @@ void paint_scroll_bar(HDC hdc, const RECT& rect, bool vertical, int minPos, int 
 int scroll_bar_hit(const RECT& rect, bool vertical, int minPos, int maxPos, int pos, POINT pt);
 // The position a thumb dragged to pt stands for.
 int scroll_bar_thumb_pos(const RECT& rect, bool vertical, int minPos, int maxPos, POINT pt);
+// A part of a bar held down acts again after this delay, then at this rate,
+// while the pointer stays on it.
+constexpr UINT ScrollRepeatDelayMs = 400;
+constexpr UINT ScrollRepeatRateMs = 50;
 
 // ---- core: backends, and input from them ----
 enum class EventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, ButtonDblClk, FocusLost, FocusGained,
@@ -198,6 +202,9 @@ public:
     virtual void set_cursor_pos(int, int) {}
     // Where the real pointer is, in screen coordinates; false when unknown.
     virtual bool pointer_position(int&, int&) { return false; }
+    // Hides a top-level window to the desktop's task list (the system menu's
+    // Minimize); false where the backend has no such place for it.
+    virtual bool minimize(HWND) { return false; }
     // What the rooms need to know of the machine the backend runs on.
     virtual bool shows_boxes() const { return false; }       // a user sees and answers message boxes
     virtual bool has_desktop_menu() const { return false; }  // the user's desktop menu may mirror program groups

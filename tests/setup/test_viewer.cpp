@@ -1,5 +1,6 @@
 // The readme viewer of install.exe: keys and scrolling, long lines and tabs,
-// an empty or missing readme, the About box.
+// an empty or missing readme, the About box, the File menu by its letter, the
+// system menu box, and a second start while the first runs.
 #include <unistd.h>
 #include "tests/setup/setup_test.h"
 
@@ -176,6 +177,28 @@ TEST_F(ViewerTest, AboutBoxAndExit) {
     s.idle(3);
     EXPECT_FALSE(s.findWindow("About Install"));
     FileMenu('X');
+    EXPECT_TRUE(s.runUntilExit(100));
+    EXPECT_EQ(s.exitCode(), 0);
+}
+
+TEST_F(ViewerTest, AltFOpensTheFileMenuAndItsLettersChoose) {
+    ASSERT_NE(StartWithReadme(Lines(5)), 0);
+    s.key('F', true);
+    s.idle(3);
+    std::vector<std::string> items;
+    for (const auto& it : s.openMenu())
+        items.push_back(it.text);
+    EXPECT_EQ(items, (std::vector<std::string>{"Load Read&me.txt", "&Print", "", "E&xit"}));
+    s.key('X');
+    EXPECT_TRUE(s.runUntilExit(100));
+    EXPECT_EQ(s.exitCode(), 0);
+}
+
+TEST_F(ViewerTest, DoubleClickOnTheSystemMenuBoxClosesTheWindow) {
+    HWND w = StartWithReadme(Lines(5));
+    RECT box = s.systemMenuBox(w);
+    ASSERT_GT(box.right, box.left);
+    s.doubleClick((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     EXPECT_TRUE(s.runUntilExit(100));
     EXPECT_EQ(s.exitCode(), 0);
 }
