@@ -195,7 +195,7 @@ TEST_F(Hosts, WindowFollowsItsHostWhereTheDesktopPutIt) {
     EXPECT_EQ(p.y, 137);
 }
 
-TEST_F(Hosts, CloseRequestClosesThatHostsWindowUnlessItIsDisabled) {
+TEST_F(Hosts, CloseRequestIsThatWindowsSystemCloseUnlessItIsDisabled) {
     HWND a = recorder::popup(0, 0, 50, 50);
     HWND b = recorder::popup(100, 0, 50, 50);
     EnableWindow(b, FALSE);
@@ -203,10 +203,16 @@ TEST_F(Hosts, CloseRequestClosesThatHostsWindowUnlessItIsDisabled) {
     drain();
     EXPECT_TRUE(IsWindow(b));
     EnableWindow(b, TRUE);
+    recorder::log().clear();
     send(tavik::EventType::CloseRequest, a);
     drain();
     EXPECT_FALSE(IsWindow(a));
     EXPECT_TRUE(IsWindow(b));
+    // It came as the system menu's Close does.
+    bool asSystemClose = false;
+    for (const recorder::Seen& seen : recorder::log())
+        asSystemClose = asSystemClose || (seen.hwnd == a && seen.message == WM_SYSCOMMAND && seen.wParam == SC_CLOSE);
+    EXPECT_TRUE(asSystemClose);
 }
 
 }  // namespace
