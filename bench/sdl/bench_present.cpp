@@ -75,6 +75,7 @@ struct BareWindow {
 // screen, 0 x 0 for host windows on a desktop of the display's size.
 std::unique_ptr<tavik::Backend> OpenBackend(benchmark::State& state, int& w, int& h) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     auto backend = tavik::make_sdl_backend();
     std::string error;
     if (backend->open(w, h, error)) return backend;
@@ -128,6 +129,7 @@ BENCHMARK(BM_PresentHostWindows)->Unit(benchmark::kMillisecond);
 
 void BM_BareSdlPresent(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
         return;

@@ -560,11 +560,22 @@ private:
             uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + size_t(row - first) * pitch);
             if (d.palette) {
                 const uint8_t* in = static_cast<const uint8_t*>(source(row));
-                for (int x = 0; x < w; ++x) out[x] = lookup[in[x]];
+                if (h.keepsShown) std::memcpy(kept(row), in, size_t(w));
+                // Four indices read at a time: the lookup is the whole cost of the row.
+                int x = 0;
+                for (; x + 4 <= w; x += 4) {
+                    uint32_t four;
+                    std::memcpy(&four, in + x, 4);
+                    out[x] = lookup[four & 0xFF];
+                    out[x + 1] = lookup[(four >> 8) & 0xFF];
+                    out[x + 2] = lookup[(four >> 16) & 0xFF];
+                    out[x + 3] = lookup[four >> 24];
+                }
+                for (; x < w; ++x) out[x] = lookup[in[x]];
             } else {
                 std::memcpy(out, source(row), size_t(w) * 4);
+                if (h.keepsShown) std::memcpy(kept(row), source(row), size_t(w) * 4);
             }
-            if (h.keepsShown) std::memcpy(kept(row), source(row), size_t(w) * bytes);
         }
         SDL_UnlockTexture(h.texture);
         SDL_RenderClear(h.renderer);
