@@ -2,6 +2,9 @@
 // (core, gdi, kernel, dialogs, backends, dde, lz, print) and the test harness do.
 // Each declaration names the room that implements it.
 #pragma once
+#ifndef TAVIK_LAYER_INTERNAL
+#error "the layer's internals are for the layer and the test harness; programs include platform/win.h"
+#endif
 #include <array>
 #include <cstdint>
 #include <functional>
