@@ -20,7 +20,7 @@ const int kWhereText = 101;
 
 // In headless and test runs the system's printers are never asked.
 bool system_printers_allowed() {
-    return tavik::print_settings().useCups && !tavik::clock_is_virtual() && tavik::settings().backend != "headless";
+    return tavik::print_settings().useCups && !tavik::clock_is_virtual() && tavik::backend_reaches_printers();
 }
 
 #ifdef TAVIK_HAVE_CUPS
@@ -260,7 +260,7 @@ namespace tavik {
 std::string print_default_pdf_path() {
     if (!print_settings().pdfPath.empty())
         return print_settings().pdfPath;
-    if (clock_is_virtual() || settings().backend == "headless")
+    if (clock_is_virtual() || !backend_reaches_printers())
         return host_windows_dir() + "/print.pdf";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : "/tmp") + "/tavik-print.pdf";
