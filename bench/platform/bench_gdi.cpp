@@ -85,6 +85,61 @@ void BM_LoadPixel(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPixel)->Arg(1)->Arg(0);
 
+// A 2 x 2 block filled through a window DC, as a renderer paints its small
+// blocks, against the same four stores made directly.
+void BM_FillRect2x2WindowDc(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    HWND w = screen_window();
+    HDC dc = GetDC(w);
+    HBRUSH b = CreateSolidBrush(state.range(0) ? PALETTEINDEX(7) : RGB(10, 20, 30));
+    int x = 0, y = 0;
+    for (auto _ : state) {
+        RECT r{x, y, x + 2, y + 2};
+        FillRect(dc, &r, b);
+        if ((x += 2) == 1920) { x = 0; if ((y += 2) == 1080) y = 0; }
+    }
+    ReleaseDC(w, dc);
+    DeleteObject(b);
+    DestroyWindow(w);
+}
+BENCHMARK(BM_FillRect2x2WindowDc)->Arg(1)->Arg(0);
+
+void BM_StoreBlock2x2(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    tavik::Display& d = tavik::display();
+    int x = 0, y = 0;
+    for (auto _ : state) {
+        for (int row = y; row < y + 2; ++row)
+            for (int col = x; col < x + 2; ++col) {
+                if (d.palette) d.indices[size_t(row) * d.width + col] = 7;
+                else d.pixels[size_t(row) * d.width + col] = 0x0A141E;
+            }
+        ++d.frame;
+        benchmark::ClobberMemory();
+        if ((x += 2) == 1920) { x = 0; if ((y += 2) == 1080) y = 0; }
+    }
+}
+BENCHMARK(BM_StoreBlock2x2)->Arg(1)->Arg(0);
+
+// A brush's whole life as a renderer gives each block one: made, selected,
+// deselected and deleted, nothing painted with it.
+void BM_BrushLife(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    HWND w = screen_window();
+    HDC dc = GetDC(w);
+    int i = 0;
+    for (auto _ : state) {
+        HBRUSH brush = CreateSolidBrush(PALETTERGB(i, 255 - i, i * 3));
+        HGDIOBJ previous = SelectObject(dc, brush);
+        SelectObject(dc, previous);
+        DeleteObject(brush);
+        if (++i == 236) i = 0;
+    }
+    ReleaseDC(w, dc);
+    DestroyWindow(w);
+}
+BENCHMARK(BM_BrushLife)->Arg(1)->Arg(0);
+
 void BM_FillRectScreen(benchmark::State& state) {
     setup(state.range(0) != 0);
     HDC dc = GetDC(0);

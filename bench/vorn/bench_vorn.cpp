@@ -1,6 +1,7 @@
 // vorn.scr's costs: one stereogram row at 1920 wide through the layer's DC
-// calls against the same walk on plain arrays, and one whole picture (hidden
-// fractal and conversion) at 1280 x 1024.
+// calls against the same walk on plain arrays, one hidden fractal drawn by the
+// progressive renderer, and one whole picture (hidden fractal and conversion)
+// at 1280 x 1024.
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 namespace {
 
+const uint16_t PictureSeed = 4321;
 const char SettingsText[] = "[Quorvane Screen Saver.Depthweave]\r\nSlide1=100\r\nSlide2=7\r\nList1=0\r\nList2=0\r\n";
 
 harness::Config Screen(int width, int height, bool truecolour) {
@@ -169,6 +171,33 @@ void WholePicture(benchmark::State& state, bool truecolour) {
     state.counters["fractal passes/picture"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
 
+// The hidden fractal alone, from its start to the end of its last sweep; the
+// same picture every time, from one seed.
+void HiddenFractal(benchmark::State& state, bool truecolour) {
+    harness::Session s(Screen(1280, 1024, truecolour));
+    s.writeFile("FRACTAL.INI", std::string(SettingsText) + "radio=1\r\n");
+    s.start(DepthweaveProgram, "s");
+    long rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SeedRandom(PictureSeed);
+        StartStereoPicture();
+        state.ResumeTiming();
+        while (Depthweave.DrawPhase != 0) {
+            DrawFractalRow();
+            rows++;
+        }
+    }
+    state.counters["fractal passes/picture"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+}
+
+void BM_HiddenFractal1280x1024_Truecolour(benchmark::State& state) {
+    HiddenFractal(state, true);
+}
+void BM_HiddenFractal1280x1024_Palette(benchmark::State& state) {
+    HiddenFractal(state, false);
+}
+
 void BM_WholePicture1280x1024_Truecolour(benchmark::State& state) {
     WholePicture(state, true);
 }
@@ -181,6 +210,8 @@ void BM_WholePicture1280x1024_Palette(benchmark::State& state) {
 BENCHMARK(BM_StereoRow1920_Layer_Truecolour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StereoRow1920_Layer_Palette)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StereoRow1920_PlainArray)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HiddenFractal1280x1024_Truecolour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenFractal1280x1024_Palette)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePicture1280x1024_Truecolour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePicture1280x1024_Palette)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
