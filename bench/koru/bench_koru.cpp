@@ -2,8 +2,9 @@
 // fixed clocks, on three screen sizes and both displays. Besides the time it
 // reports the engine calls per screen pixel and the renderer's own share of
 // the time: the picture's time less the time of the same engine calls made on
-// their own.
+// their own, of the fastest of five runs each.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -69,12 +70,14 @@ void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
     ReleaseDC(Shell.SaverWindow, dc);
     const FractalRecord setUp = Dynamic.Record;
 
-    double pictureSeconds = 0, engineSeconds = 0;
+    // Other work on the machine only ever adds time, so the fastest picture
+    // and the fastest run of its engine calls are the ones compared.
+    double fastestPicture = 1e9, fastestEngine = 1e9;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         DrawPicture(s);
         auto t1 = std::chrono::steady_clock::now();
-        pictureSeconds += std::chrono::duration<double>(t1 - t0).count();
+        fastestPicture = std::min(fastestPicture, std::chrono::duration<double>(t1 - t0).count());
 
         state.PauseTiming();
         FractalRecord record = setUp;
@@ -87,16 +90,17 @@ void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
         }
         auto e1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(sink);
-        engineSeconds += std::chrono::duration<double>(e1 - e0).count();
+        fastestEngine = std::min(fastestEngine, std::chrono::duration<double>(e1 - e0).count());
         state.ResumeTiming();
     }
     state.counters["calls_per_pixel"] = static_cast<double>(Recorded.size()) / (static_cast<double>(width) * height);
-    state.counters["engine_ms"] = 1000.0 * engineSeconds / state.iterations();
-    state.counters["renderer_share_pct"] = 100.0 * (pictureSeconds - engineSeconds) / pictureSeconds;
+    state.counters["picture_ms"] = 1000.0 * fastestPicture;
+    state.counters["engine_ms"] = 1000.0 * fastestEngine;
+    state.counters["renderer_share_pct"] = 100.0 * (fastestPicture - fastestEngine) / fastestPicture;
 }
 
 void PictureSizes(benchmark::internal::Benchmark* b) {
-    b->Args({640, 480})->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3);
+    b->Args({640, 480})->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 }  // namespace
