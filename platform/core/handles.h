@@ -40,7 +40,7 @@ public:
             // stays where it is while the table grows.
             if (slots_.capacity() < MaxSlots) slots_.reserve(MaxSlots);
             slots_.emplace_back();
-            slot = slots_.size() - 1;
+            slot = made_++;
         }
         Slot& s = slots_[slot];
         s.value.emplace(std::move(value));
@@ -63,6 +63,17 @@ public:
         s->generation = next(s->generation);
         release((handle & IndexMask) - 1);
         return true;
+    }
+
+    // Removes the object and hands it back; empty when the handle is stale.
+    std::optional<T> take(uint16_t handle) {
+        Slot* s = find(handle);
+        if (!s) return std::nullopt;
+        std::optional<T> value = std::move(s->value);
+        s->value.reset();
+        s->generation = next(s->generation);
+        release((handle & IndexMask) - 1);
+        return value;
     }
 
     // Forgets every object; handles given out before stay invalid.
@@ -105,7 +116,7 @@ private:
 
     Slot* find(uint16_t handle) {
         size_t index = handle & IndexMask;
-        if (index == 0 || index > slots_.size()) return nullptr;
+        if (index == 0 || index > made_) return nullptr;
         Slot& s = slots_[index - 1];
         if (!s.value || s.generation != (handle >> IndexBits)) return nullptr;
         return &s;
@@ -118,6 +129,7 @@ private:
     }
 
     std::vector<Slot> slots_;
+    size_t made_ = 0;   // slots_.size(), kept so that a lookup needs no division
     // The freed slots in the order they went: a ring of freeCount_ entries
     // from freeFirst_. There are never more than MaxSlots of them.
     std::array<uint16_t, MaxSlots> free_{};

@@ -11,19 +11,38 @@ namespace {
 
 HGDIOBJ stockHandles[SYSTEM_FIXED_FONT + 1];
 
+// Brushes and pens that went, kept for the next ones: a saver makes and
+// deletes a brush per block, and a record made anew costs an allocation.
+std::vector<std::unique_ptr<Object>> spareBrushes, sparePens;
+constexpr size_t SparesKept = 64;
+
+template <class T>
+std::unique_ptr<Object> new_record(std::vector<std::unique_ptr<Object>>& spares) {
+    if (spares.empty()) return std::make_unique<T>();
+    std::unique_ptr<Object> o = std::move(spares.back());
+    spares.pop_back();
+    return o;
+}
+
 std::unique_ptr<Object> make_brush(COLORREF colour, bool null = false) {
-    auto b = std::make_unique<Brush>();
-    b->colour = colour;
-    b->null = null;
-    return b;
+    std::unique_ptr<Object> o = new_record<Brush>(spareBrushes);
+    Brush& b = static_cast<Brush&>(*o);
+    b.stock = false;
+    b.selected = 0;
+    b.colour = colour;
+    b.null = null;
+    return o;
 }
 
 std::unique_ptr<Object> make_pen(int style, int width, COLORREF colour) {
-    auto p = std::make_unique<Pen>();
-    p->style = style;
-    p->width = std::max(width, 1);
-    p->colour = colour;
-    return p;
+    std::unique_ptr<Object> o = new_record<Pen>(sparePens);
+    Pen& p = static_cast<Pen&>(*o);
+    p.stock = false;
+    p.selected = 0;
+    p.style = style;
+    p.width = std::max(width, 1);
+    p.colour = colour;
+    return o;
 }
 
 std::unique_ptr<Object> make_font(int pitchAndFamily, int weight, const char* face) {
@@ -74,9 +93,10 @@ void ensure_display() {
     if ((d.palette ? d.indices.size() : d.pixels.size()) != n) display_init(d.width, d.height, d.palette);
 }
 
-void select_into(HGDIOBJ& slot, HGDIOBJ h) {
+// Object o of handle h takes the DC's slot of its kind.
+void select_into(HGDIOBJ& slot, HGDIOBJ h, Object& o) {
     if (Object* old = object(slot)) --old->selected;
-    if (Object* o = object(h)) ++o->selected;
+    ++o.selected;
     slot = h;
 }
 
@@ -153,17 +173,19 @@ constinit ObjectTableStorage objectStorage;
 uint64_t objectEpoch = 1;
 
 void remove_object(HGDIOBJ h) {
-    Object* o = object(h);
-    if (!o) return;
+    std::optional<std::unique_ptr<Object>> gone = objects().take(h);
+    if (!gone) return;
+    std::unique_ptr<Object>& o = *gone;
     // Brushes and pens are found by handle at every use and nothing keeps
     // their address, so their going (a saver makes and deletes one per
     // block) leaves the kept DCs, surfaces, palettes and pixel paths good.
-    bool kept = o->kind != Kind::Brush && o->kind != Kind::Pen;
-    objects().remove(h);
-    if (kept) {
-        ++objectEpoch;
-        pixels_changed();
+    if (o->kind == Kind::Brush || o->kind == Kind::Pen) {
+        auto& spares = o->kind == Kind::Brush ? spareBrushes : sparePens;
+        if (spares.size() < SparesKept) spares.push_back(std::move(o));
+        return;
     }
+    ++objectEpoch;
+    pixels_changed();
 }
 
 HDC new_dc(DcKind kind, HWND hwnd, bool client, bool whole) {
@@ -392,9 +414,9 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
     DcState& s = dc->s;
     HGDIOBJ old = 0;
     switch (o->kind) {
-    case Kind::Brush: old = s.brush; select_into(s.brush, obj); return old;
-    case Kind::Pen: old = s.pen; select_into(s.pen, obj); return old;
-    case Kind::Font: old = s.font; select_into(s.font, obj); return old;
+    case Kind::Brush: old = s.brush; select_into(s.brush, obj, *o); return old;
+    case Kind::Pen: old = s.pen; select_into(s.pen, obj, *o); return old;
+    case Kind::Font: old = s.font; select_into(s.font, obj, *o); return old;
     case Kind::Bitmap: {
         Bitmap& b = static_cast<Bitmap&>(*o);
         if (dc->dcKind != DcKind::Memory) return 0;
@@ -402,7 +424,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
         if (b.selectedIn != 0) return 0;   // it lives in another DC
         old = s.bitmap;
         if (Bitmap* prev = object<Bitmap>(old)) prev->selectedIn = 0;
-        select_into(s.bitmap, obj);
+        select_into(s.bitmap, obj, *o);
         b.selectedIn = hdc;
         invalidate_clip(*dc);
         return old;

@@ -143,11 +143,15 @@ inline COLORREF set_path_pixel(const PixelPath& p, int x, int y) {
     return set_path_pixel(p, x, y);
 }
 
-// A block of w x h pixels from first, rows stride apart.
+// A block of w x h pixels (neither 0) from first, rows stride apart.
 template <class Pixel>
 inline void fill_block(Pixel* first, ptrdiff_t stride, int w, int h, Pixel v) {
-    for (int y = 0; y < h; ++y, first += stride)
-        for (int x = 0; x < w; ++x) first[x] = v;
+    do {
+        Pixel* q = first;
+        do *q++ = v;
+        while (q != first + w);
+        first += stride;
+    } while (--h != 0);
 }
 
 // Wide rows are filled whole. Out of line, so that a small block's call

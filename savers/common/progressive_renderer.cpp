@@ -60,12 +60,19 @@ static bool NeighbourSkip(HDC dc, int column, int row, int b, COLORREF lastPaint
     return right == p && GetPixel(dc, column, row - b) == p && GetPixel(dc, column, row + b) == p;
 }
 
+// The plane point of a column and a row.
+static double ColumnX(const ProgressiveRenderer& r, int column) {
+    return r.Left + column * r.StepX;
+}
+static double RowY(const ProgressiveRenderer& r, int row) {
+    return r.Top + row * r.StepY;
+}
+
 void DrawSweepRow(ProgressiveRenderer& r, HDC dc, PointColourProc pointColour) {
     const int b = r.BlockSize, row = r.SweepRow;
     if (b < 1)
         return;
     const int lastColumn = r.ColumnsIncludeWidth ? r.Width : r.Width - 1;
-    const double left = r.Left, stepX = r.StepX, y0 = r.Top + row * r.StepY;
     const bool inverted = r.Inversion != InversionKind::None;
     // The neighbour test is on for the whole row or off for it: off in the
     // first sweep, when the saver turns it off, and in a row above the
@@ -73,11 +80,14 @@ void DrawSweepRow(ProgressiveRenderer& r, HDC dc, PointColourProc pointColour) {
     const bool skipping = r.RefinePass == 1 && !r.NoSkip && row >= 0;
     KeptReading kept = {-1, 0};
     for (int column = 0; column <= lastColumn; column += b) {
-        double x = left + column * stepX;
-        double y = y0;
+        // The test first, so that no point is held across its reads.
+        const bool skip = skipping && NeighbourSkip(dc, column, row, b, r.LastPaintedColour, kept);
+        // Every column's point goes through the inversion, skipped or not: a
+        // point at x = 0 takes the angle of the one before.
+        double x = ColumnX(r, column), y = RowY(r, row);
         if (inverted)
             PlaneInversion(r, &x, &y);
-        if (skipping && NeighbourSkip(dc, column, row, b, r.LastPaintedColour, kept))
+        if (skip)
             continue;
         kept.column = -1;
         COLORREF colour;
