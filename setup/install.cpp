@@ -11,6 +11,8 @@ const char LauncherItem[] = "Tavik";
 const char UninstallItem[] = "Readme/Uninstall";
 // Each file is expanded under this name beside its target and takes the
 // target's name only once it is whole, so a failed copy leaves the old file.
+// A read-only target is not replaced: the rename refuses it as OF_CREATE
+// would, and the pair counts as failed.
 const char TemporaryName[] = "tavik.$$$";
 
 void Join(char* out, const char* dir, const char* name) {

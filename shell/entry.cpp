@@ -12,15 +12,6 @@ int16_t SettingsHook(HINSTANCE) {
     return 1;
 }
 
-void ReadScreenSize() {
-    Shell.ScreenWidth = (int16_t)GetSystemMetrics(SM_CXSCREEN);
-    Shell.ScreenHeight = (int16_t)GetSystemMetrics(SM_CYSCREEN);
-    Shell.ScreenRect.left = 0;
-    Shell.ScreenRect.top = 0;
-    Shell.ScreenRect.right = Shell.ScreenWidth;
-    Shell.ScreenRect.bottom = Shell.ScreenHeight;
-}
-
 void PumpDialogKeys(MSG* message) {
     if (Shell.PromptDialog != 0 && IsDialogMessage(Shell.PromptDialog, message))
         return;

@@ -4,8 +4,6 @@
 #include <cstring>
 #include "shell/shell.h"
 
-static const char* const SettingsFile = "FRACTAL.INI";
-
 // The form crypto_pwhash_str writes: $argon2id$v=19$m=<KiB>,t=<passes>,p=1$<salt>$<digest>,
 // salt and digest in unpadded base64.
 static const char* const FormPrefix = "$argon2id$v=19$m=";
@@ -103,16 +101,13 @@ bool PasswordMatches(const char* typed, const StoredPasswordForm& stored) {
 }
 
 void ReadPasswordKeys() {
-    const char* section = Shell.Descriptor->ClassName;
     // Any value but 0 (a hand-edited file) asks for the password, everywhere alike.
-    Shell.PassOn = GetPrivateProfileInt(section, "PassOn", 0, SettingsFile) != 0 ? 1 : 0;
+    Shell.PassOn = ReadSettingsInt("PassOn", 0) != 0 ? 1 : 0;
     if (Shell.PassOn == 1)
-        GetPrivateProfileString(section, "Pass2", "", Shell.StoredPassword.text, sizeof(Shell.StoredPassword.text),
-                                SettingsFile);
+        ReadSettingsText("Pass2", "", Shell.StoredPassword.text, sizeof(Shell.StoredPassword.text));
 }
 
 void WritePasswordKeys() {
-    const char* section = Shell.Descriptor->ClassName;
-    WritePrivateProfileString(section, "PassOn", Shell.PassOn != 0 ? "1" : "0", SettingsFile);
-    WritePrivateProfileString(section, "Pass2", Shell.StoredPassword.text, SettingsFile);
+    WriteSettingsInt("PassOn", Shell.PassOn != 0 ? 1 : 0);
+    WriteSettingsText("Pass2", Shell.StoredPassword.text);
 }

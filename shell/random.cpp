@@ -6,6 +6,17 @@ void SeedRandom(uint16_t seed) {
     crt_srand(seed);
 }
 
+void SeedRandomFrom(SaverSeed source) {
+    switch (source) {
+    case SaverSeed::ClockSeconds:
+        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
+        break;
+    case SaverSeed::TickCount:
+        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
+        break;
+    }
+}
+
 int16_t RandBelow(int16_t n) {
     int32_t value = crt_rand();
     return (int16_t)((int32_t)n * value / 32768);

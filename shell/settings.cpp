@@ -38,35 +38,27 @@ void ShowSaverHelp(HWND dialog) {
     WinHelp(dialog, "cardel.hlp", HELP_FORCEFILE, 0);
 }
 
-bool HandleShellCommand(HWND dialog, WPARAM id, BOOL* result) {
+BOOL SaveAndEndSettings(HWND dialog) {
+    Shell.Descriptor->SaveSettings(dialog);
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+BOOL HandleShellCommand(HWND dialog, WPARAM id) {
     const SaverDescriptor& saver = *Shell.Descriptor;
-    if (id == IDOK) {
-        saver.SaveSettings(dialog);
-        EndDialog(dialog, 1);
-        *result = TRUE;
-        return true;
-    }
+    if (id == IDOK)
+        return SaveAndEndSettings(dialog);
     if (id == IDCANCEL) {
         EndDialog(dialog, 1);
-        *result = TRUE;
-        return true;
+        return TRUE;
     }
-    if (id == IDC_SETTINGS_HELP) {
+    if (id == IDC_SETTINGS_HELP)
         ShowSaverHelp(dialog);
-        *result = FALSE;
-        return true;
-    }
-    if (id == saver.PasswordEnableId) {
+    else if (id == saver.PasswordEnableId)
         TogglePasswordEnable(dialog);
-        *result = FALSE;
-        return true;
-    }
-    if (id == saver.ChangeId) {
+    else if (id == saver.ChangeId)
         RunChangePassword(dialog);
-        *result = FALSE;
-        return true;
-    }
-    return false;
+    return FALSE;
 }
 
 BOOL InvalidPasswordDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

@@ -1,6 +1,7 @@
 // The saver shell: what every saver program is built on. A saver supplies a
-// SaverDescriptor; the shell owns the entry, the idle loop, ending on input,
-// the password prompt and the shell's part of the settings dialog.
+// SaverDescriptor; the shell owns the entry, the idle loop, the start of the
+// saver window, ending on input, the password prompt, the settings file and
+// the shell's part of the settings dialog.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -12,9 +13,9 @@ enum class SaverBackground { Black, None, NoneWhenThreshold };
 struct SaverDescriptor {
     const char* ClassName;            // "Quorvane Screen Saver.Depthweave": class, title and settings section
     const char* DialogCaption;        // "Depthweave Screen Saver": caption of the password boxes
-    int SettingsDialogId;             // 2500, or 2000
-    int PasswordEnableId;             // "Password Enable" check box: 1030 or 701
-    int ChangeId;                     // "CHANGE" button: 1100 or 702
+    int SettingsDialogId;             // resource number of the settings dialog
+    int PasswordEnableId;             // "Password Enable" check box of that dialog
+    int ChangeId;                     // "CHANGE" button of that dialog
     WNDPROC WndProc;                  // the saver's SaverWndProc
     DLGPROC SettingsDlgProc;
     void (*DrawStep)(HWND saverWindow);
@@ -24,6 +25,18 @@ struct SaverDescriptor {
     int16_t (*Threshold)();           // "Slide1" as loaded, for NoneWhenThreshold; else nullptr
     bool LoadBeforeRegister;
     void (*ReleaseObjects)();         // nullptr: none
+};
+
+// The settings dialog's resource number in most savers (koru.scr and
+// cardel.scr number theirs 2000), and the two numberings of the shell's
+// controls in the settings dialogs: most put them in the 1000s, quilfen.scr,
+// twist.scr and koru.scr in the 700s.
+enum : int {
+    IDD_SETTINGS = 2500,
+    IDC_PASSWORD_ENABLE = 1030,
+    IDC_CHANGE_PASSWORD = 1100,
+    IDC_PASSWORD_ENABLE_700 = 701,
+    IDC_CHANGE_PASSWORD_700 = 702,
 };
 
 // The stored form of a password, as "Pass2" holds it: empty, or a salted digest.
@@ -71,8 +84,26 @@ void PumpDialogKeys(MSG* message);
 // Asked before the settings dialog is shown; the dialog shows when it is not 0.
 int16_t SettingsHook(HINSTANCE instance);
 
-// Sets ScreenWidth, ScreenHeight and ScreenRect from the system metrics (at WM_CREATE).
-void ReadScreenSize();
+// Where a saver's random generator takes its seed: the low 16 bits of the
+// clock time in seconds, or of the tick count.
+enum class SaverSeed { ClockSeconds, TickCount };
+
+// What every SaverWndProc does first at WM_CREATE: seeds the generator from
+// `seed`, reads the screen size, loads the settings (the descriptor's
+// LoadSettings) and posts WM_USER, the start of the first picture. The saver's
+// own set-up follows in its WM_CREATE.
+void StartSaverWindow(HWND window, SaverSeed seed);
+// WM_USER of a saver whose picture start draws: the start runs with a device
+// context of the window, released after it.
+void StartPictureOnWindow(HWND window, void (*newPicture)(HDC dc));
+
+// Integer keys of the saver's section in the settings file, as decimal text;
+// a missing file, section or key reads as the default.
+int16_t ReadSettingsInt(const char* key, int defaultValue);
+void WriteSettingsInt(const char* key, int value);
+// Text keys of the same section.
+void ReadSettingsText(const char* key, const char* defaultValue, char* buffer, int size);
+void WriteSettingsText(const char* key, const char* value);
 
 // The password keys: the last step of every LoadSettings / SaveSettings.
 void ReadPasswordKeys();
@@ -109,10 +140,13 @@ constexpr int MaxPasswordLength = 22;
 
 // The shell controls of a settings dialog.
 void InitPasswordControls(HWND dialog);    // at WM_INITDIALOG, after the saver's own controls
-// WM_COMMAND of a shell control: OK (1), CANCEL (2), HELP (600), "Password Enable", "CHANGE".
-// Returns true when `id` is one of them and sets *result to the dialog result.
-// DEFAULT (200) is the saver's: it resets its own values, then calls SaveSettings and EndDialog.
-bool HandleShellCommand(HWND dialog, WPARAM id, BOOL* result);
+// WM_COMMAND of a settings dialog that the saver leaves to the shell: OK (1),
+// CANCEL (2), HELP (600), "Password Enable" and "CHANGE" do their part; the
+// result is the dialog result, FALSE for any other id.
+// DEFAULT (200) is the saver's: it resets its own values, then ends with SaveAndEndSettings.
+BOOL HandleShellCommand(HWND dialog, WPARAM id);
+// OK, and the end of DEFAULT: the saver's SaveSettings with this dialog, and the dialog ends. TRUE.
+BOOL SaveAndEndSettings(HWND dialog);
 // WM_HSCROLL of a settings dialog's scroll bar: one step a line, pageStep a page,
 // the thumb where it was dragged; the bar keeps the position within its range.
 // False for codes that move nothing (SB_ENDSCROLL ...), which leave the bar alone.
@@ -131,6 +165,7 @@ std::vector<const tavik::DialogTemplate*> ShellDialogs(const char* caption);
 
 // Random numbers of the savers: the programs' 15-bit generator.
 void SeedRandom(uint16_t seed);            // the low 16 bits of the clock or the tick count
+void SeedRandomFrom(SaverSeed source);
 int16_t RandBelow(int16_t n);              // n * rand() / 32768 in 32-bit arithmetic
 int16_t RandMod(int16_t n);                // rand() % n
 // red, green, blue drawn with RandBelow(256), in that order, until their sum reaches minimumSum

@@ -15,8 +15,12 @@ packages=(
   libmspack-dev libcairo2-dev libcups2-dev
   # build-time tools: the compressed distribution disk
   mscompress
+  # the fuzz targets: clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-dev
   # the tests: printed pages, real windows under an X server, pictures compared
   poppler-utils xvfb xauth xdotool x11-apps x11-utils imagemagick procps
+  # the tests: desktop menu entries started as the desktop starts them
+  libglib2.0-bin
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

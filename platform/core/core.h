@@ -23,6 +23,12 @@ struct WindowClass {
     int menuNumber = 0;
 };
 
+// A program's later instances get the classes its first one registered
+// (class_records.cpp): RegisterClass writes them down, a lookup that finds
+// nothing takes them up.
+void class_record(const WindowClass& c);
+std::shared_ptr<WindowClass> class_recalled(const char* name, HINSTANCE inst);
+
 struct ScrollInfo {
     int minPos = 0, maxPos = 100, pos = 0;
     bool shown = true;      // the bar shows while the window has its style bit
@@ -46,6 +52,7 @@ struct Window {
     bool noActivate = false;  // menu popups: shown above the rest, never active
     bool destroying = false;
     bool maximized = false;
+    RECT normalRect{};      // where a maximised window goes back to
     // Update region, kept as its bounding rectangle in client coordinates.
     bool invalid = false;
     RECT update{};
@@ -98,6 +105,8 @@ void focus_window_removed(HWND hwnd);
 void queue_reset();
 void queue_forget_window(HWND hwnd);
 void queue_post_input(const MSG& m);
+// Whether a message for msgHwnd passes GetMessage's window and range filter.
+bool message_matches(HWND msgHwnd, UINT message, HWND filter, UINT minMsg, UINT maxMsg);
 void check_run_limit();
 void start_run_limit();
 void stop_run_limit();
@@ -110,13 +119,40 @@ bool cursor_visible_now();         // ShowCursor count >= 0 and a cursor set
 POINT cursor_pos();
 HWND mouse_target(POINT screen, int* hitArea);
 
+// Timers. The layer's own go to DefWindowProc as WM_SYSTIMER, out of the way
+// of a program's WM_TIMER.
+constexpr UINT WM_SYSTIMER = 0x0118;
+void timers_reset();
+UINT set_system_timer(HWND hwnd, UINT id, UINT elapse);
+void kill_system_timer(HWND hwnd, UINT id);
+// The due timer message that passes the filter, if any; taking it starts its next period.
+bool timer_message(HWND filter, UINT minMsg, UINT maxMsg, bool remove, MSG* out);
+// A WM_TIMER of a timer with a procedure: calls it. False for any other message.
+bool timer_call(const MSG& m);
+
 // Non-client area.
 void paint_nonclient(HWND hwnd);
 LRESULT nonclient_hit(HWND hwnd, POINT screen);
 void nonclient_button_down(HWND hwnd, int hit, POINT screen);
 void nonclient_mouse_move(HWND hwnd, POINT screen);
 void nonclient_button_up(HWND hwnd, POINT screen);
+void nonclient_double_click(HWND hwnd, int hit, POINT screen);
+void nonclient_timer(HWND hwnd, UINT id);
 bool nonclient_tracking();
+// Screen rectangle of a part of the frame (HitSysMenu, HitVScroll, HitHScroll);
+// empty when the window has no such part.
+RECT nonclient_part(HWND hwnd, int hit);
+// Moving or sizing a window from the keyboard (SC_MOVE, SC_SIZE): arrows and
+// the mouse move it or its lower right corner, Enter or a click keeps it,
+// Escape puts it back.
+void begin_keyboard_track(HWND hwnd, bool sizing);
+bool keyboard_tracking();
+void keyboard_track_input(const Event& e);
+
+// The system menu's commands (SC_CLOSE ...), as DefWindowProc carries them
+// out, and whether one applies to a window as it stands.
+void system_command(HWND hwnd, WPARAM command);
+bool system_command_applies(const Window& w, UINT command);
 
 // Menus.
 void menus_reset();
@@ -126,6 +162,16 @@ void menu_bar_click(HWND hwnd, POINT screen);
 bool menu_key(HWND hwnd, UINT msg, WPARAM vk, LPARAM lParam);
 bool menu_mode_active();
 bool menu_mode_input(const Event& e);   // keys and clicks while a menu is in use; true: used up
+// Opens the system menu of a window with WS_SYSMENU below its box; its items
+// come as WM_SYSCOMMAND. `fromKeys`: the first item is lit, for the arrows.
+void open_system_menu(HWND hwnd, bool fromKeys);
+// The items of the popup that is open, as the harness reads them back.
+struct ShownMenuItem {
+    std::string text;
+    UINT id;
+    UINT flags;
+};
+std::vector<ShownMenuItem> open_menu_items();
 void destroy_menu_of(HWND hwnd);
 
 // Non-client hit areas (WM_NCHITTEST results).

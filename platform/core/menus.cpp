@@ -1,7 +1,8 @@
 // Menus: menu bars of top-level windows and their popups, built from the
-// program's menu tables or by hand, drawn in the frame, and worked with the
-// mouse and the keyboard (Alt or F10, arrows, Enter, Escape, mnemonics). A
-// chosen item reaches the window as WM_COMMAND with its id and lParam 0.
+// program's menu tables or by hand, and the system menu, drawn in the frame
+// and worked with the mouse and the keyboard (Alt or F10, Alt+Space, arrows,
+// Enter, Escape, mnemonics). A chosen item reaches the window as WM_COMMAND
+// with its id and lParam 0, a system menu item as WM_SYSCOMMAND.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -34,7 +35,8 @@ const int BarPadding = 8;
 const int ItemHeight = 18;
 const int SeparatorHeight = 8;
 
-// The menu in use: a bar item highlighted, perhaps its popup open.
+// The menu in use: a bar item highlighted, perhaps its popup open; or the
+// system menu, made for the window as it stands when it opens.
 struct Mode {
     HWND owner = 0;
     HMENU bar = 0;
@@ -42,6 +44,7 @@ struct Mode {
     HWND popupWindow = 0;
     HMENU popup = 0;
     int popupIndex = -1;
+    HMENU systemMenu = 0;
 } mode;
 
 bool altAlone = false;
@@ -282,6 +285,21 @@ void close_popup() {
     if (p && win(p)) DestroyWindow(p);
 }
 
+// Shows a popup with its top left corner at x, y (kept on the screen).
+void show_popup(HMENU popup, int x, int y) {
+    ensure_popup_class();
+    PopupLayout l = popup_layout(popup);
+    x = std::max(0, std::min(x, display().width - l.width));
+    y = std::max(0, std::min(y, display().height - l.height));
+    mode.popup = popup;
+    mode.popupIndex = -1;
+    HWND pw = CreateWindowEx(WS_EX_TOPMOST, PopupClass, "", WS_POPUP, x, y, l.width, l.height, 0, 0, 0, nullptr);
+    if (!pw) return;
+    win(pw)->noActivate = true;
+    mode.popupWindow = pw;
+    ShowWindow(pw, SW_SHOWNA);
+}
+
 void open_popup(int barIndex) {
     close_popup();
     Window* w = win(mode.owner);
@@ -294,22 +312,44 @@ void open_popup(int barIndex) {
     HMENU popup = it.popup;
     SendMessage(mode.owner, WM_INITMENUPOPUP, popup, MAKELPARAM(barIndex, 0));
     if (!win(mode.owner) || !menus().get(popup)) return;
-    ensure_popup_class();
     RECT br = bar_rect(mode.owner);
     std::vector<RECT> items = bar_items(mode.owner, br);
     RECT wr = window_screen_rect(mode.owner);
-    PopupLayout l = popup_layout(popup);
-    int x = wr.left + items[static_cast<size_t>(barIndex)].left;
-    int y = wr.top + br.bottom + 1;
-    x = std::max(0, std::min(x, display().width - l.width));
-    y = std::max(0, std::min(y, display().height - l.height));
-    mode.popup = popup;
-    mode.popupIndex = -1;
-    HWND pw = CreateWindowEx(WS_EX_TOPMOST, PopupClass, "", WS_POPUP, x, y, l.width, l.height, 0, 0, 0, nullptr);
-    if (!pw) return;
-    win(pw)->noActivate = true;
-    mode.popupWindow = pw;
-    ShowWindow(pw, SW_SHOWNA);
+    show_popup(popup, wr.left + items[static_cast<size_t>(barIndex)].left, wr.top + br.bottom + 1);
+}
+
+// The system menu lists every command; those the window's style or state
+// rules out are greyed.
+HMENU build_system_menu(const Window& w) {
+    struct Entry {
+        const char* text;
+        UINT command;
+    };
+    static const Entry entries[] = {
+        {"&Restore", SC_RESTORE}, {"&Move", SC_MOVE}, {"&Size", SC_SIZE}, {"Mi&nimize", SC_MINIMIZE},
+        {"Ma&ximize", SC_MAXIMIZE}, {nullptr, 0}, {"&Close\tAlt+F4", SC_CLOSE},
+    };
+    Menu m;
+    m.isPopup = true;
+    for (const Entry& e : entries) {
+        MenuItem it;
+        if (!e.text) {
+            it.flags = MF_SEPARATOR;
+        } else {
+            it.text = e.text;
+            it.id = e.command;
+            if (!system_command_applies(w, e.command)) it.flags = MF_GRAYED;
+        }
+        m.items.push_back(it);
+    }
+    return menus().add(m);
+}
+
+// Closes whatever menu is in use and forgets it, without touching the owner.
+void drop_mode() {
+    close_popup();
+    if (mode.systemMenu) menus().remove(mode.systemMenu);
+    mode = Mode{};
 }
 
 void begin_mode(HWND owner, int barIndex, bool openIt) {
@@ -331,9 +371,8 @@ void begin_mode(HWND owner, int barIndex, bool openIt) {
 }
 
 void end_mode() {
-    close_popup();
     HWND owner = mode.owner;
-    mode = Mode{};
+    drop_mode();
     if (Window* w = win(owner)) {
         w->ncDirty = true;
         send_ncpaint(owner);
@@ -342,8 +381,9 @@ void end_mode() {
 
 void choose(UINT id) {
     HWND owner = mode.owner;
+    UINT message = mode.systemMenu ? WM_SYSCOMMAND : WM_COMMAND;
     end_mode();
-    if (win(owner)) PostMessage(owner, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    if (win(owner)) PostMessage(owner, message, static_cast<WPARAM>(id), 0);
 }
 
 int bar_count() {
@@ -457,6 +497,31 @@ void menu_bar_click(HWND hwnd, POINT screen) {
 
 bool menu_mode_active() { return mode.owner != 0 && win(mode.owner) != nullptr; }
 
+std::vector<ShownMenuItem> open_menu_items() {
+    std::vector<ShownMenuItem> out;
+    Menu* m = mode.popupWindow ? menus().get(mode.popup) : nullptr;
+    if (m)
+        for (const MenuItem& it : m->items) out.push_back(ShownMenuItem{it.text, it.id, it.flags});
+    return out;
+}
+
+void open_system_menu(HWND hwnd, bool fromKeys) {
+    Window* w = win(hwnd);
+    if (!w || is_child(*w) || !(w->style & WS_SYSMENU)) return;
+    RECT box = nonclient_part(hwnd, HitSysMenu);
+    if (rect_empty(box)) return;
+    end_mode();
+    HMENU menu = build_system_menu(*w);
+    if (!menu) return;
+    mode.owner = hwnd;
+    mode.systemMenu = menu;
+    show_popup(menu, box.left, box.bottom + 1);
+    if (fromKeys && mode.popupWindow) {
+        mode.popupIndex = 0;
+        InvalidateRect(mode.popupWindow, nullptr, FALSE);
+    }
+}
+
 bool menu_mode_input(const Event& e) {
     if (!menu_mode_active()) {
         mode = Mode{};
@@ -467,7 +532,7 @@ bool menu_mode_input(const Event& e) {
         int n = bar_count();
         switch (e.vk) {
         case VK_ESCAPE:
-            if (mode.popupWindow) {
+            if (mode.popupWindow && !mode.systemMenu) {
                 int at = mode.barIndex;
                 close_popup();
                 mode.barIndex = at;
@@ -523,11 +588,17 @@ bool menu_mode_input(const Event& e) {
             RECT pr = window_screen_rect(mode.popupWindow);
             if (pt.x >= pr.left && pt.x < pr.right && pt.y >= pr.top && pt.y < pr.bottom) return false;
         }
-        if (nonclient_hit(mode.owner, pt) == HitMenu) {
+        LRESULT hit = nonclient_hit(mode.owner, pt);
+        if (hit == HitMenu) {
             menu_bar_click(mode.owner, pt);
             return true;
         }
+        // The system box pressed again closes its menu; the second press of
+        // a double click on it closes the window.
+        HWND owner = mode.owner;
+        bool closeWindow = mode.systemMenu && hit == HitSysMenu && e.type == EventType::ButtonDblClk;
         end_mode();
+        if (closeWindow) PostMessage(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;
     }
     default:
@@ -538,6 +609,11 @@ bool menu_mode_input(const Event& e) {
 bool menu_key(HWND hwnd, UINT msg, WPARAM vk, LPARAM) {
     HWND top = top_level_of(hwnd);
     Window* w = win(top);
+    if (msg == WM_SYSCHAR && vk == ' ' && w && (w->style & WS_SYSMENU)) {
+        altAlone = false;
+        open_system_menu(top, true);
+        return true;
+    }
     if (!w || !menus().get(w->menu)) {
         altAlone = false;
         return false;
@@ -582,10 +658,7 @@ static void destroy_menu_tree(HMENU m) {
 void destroy_menu_of(HWND hwnd) {
     Window* w = win(hwnd);
     if (!w || is_child(*w)) return;
-    if (mode.owner == hwnd) {
-        close_popup();
-        mode = Mode{};
-    }
+    if (mode.owner == hwnd) drop_mode();
     if (!w->menu) return;
     destroy_menu_tree(w->menu);
     w->menu = 0;

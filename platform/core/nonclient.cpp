@@ -1,6 +1,7 @@
 // The frame around a window's client area: borders, caption, system menu box,
 // window scroll bars and the menu bar; hit-testing it, dragging a window by
-// its caption, and working the window scroll bars with the mouse.
+// its caption, opening the system menu from its box, and working the window
+// scroll bars with the mouse (a held arrow or shaft repeats).
 #include <algorithm>
 
 #include "platform/core/core.h"
@@ -88,10 +89,15 @@ struct Tracking {
     Track kind = Track::None;
     HWND hwnd = 0;
     int bar = SB_VERT;
+    int code = -1;          // the part of the bar held down (SB_LINEUP ...)
+    bool repeating = false; // past the first delay
     POINT start{};
     RECT startRect{};
     int lastPos = 0;
 } tracking;
+
+// The system timer that repeats a held scroll bar part.
+const UINT ScrollRepeatTimer = 1;
 
 ScrollInfo* bar_info(Window* w, int bar) { return bar == SB_HORZ ? &w->hbar : &w->vbar; }
 
@@ -222,15 +228,59 @@ void nonclient_button_down(HWND hwnd, int hit, POINT screen) {
             return;
         }
         tracking.kind = Track::Scroll;
+        tracking.code = code;
         send_scroll(hwnd, bar, code, 0);
+        if (win(hwnd)) set_system_timer(hwnd, ScrollRepeatTimer, ScrollRepeatDelayMs);
         return;
     }
     case HitMenu:
         menu_bar_click(hwnd, screen);
         return;
+    case HitSysMenu:
+        open_system_menu(top_level_of(hwnd), false);
+        return;
     default:
         return;
     }
+}
+
+void nonclient_double_click(HWND hwnd, int hit, POINT screen) {
+    if (hit == HitSysMenu) {
+        PostMessage(top_level_of(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
+    // Elsewhere the second press of a double click is a press like the first.
+    nonclient_button_down(hwnd, hit, screen);
+}
+
+// While the part held down is still under the pointer, it acts again, at the
+// repeat rate from now on.
+void nonclient_timer(HWND hwnd, UINT id) {
+    if (id != ScrollRepeatTimer) return;
+    Window* w = win(hwnd);
+    if (!w || tracking.kind != Track::Scroll || tracking.hwnd != hwnd) {
+        kill_system_timer(hwnd, id);
+        return;
+    }
+    if (!tracking.repeating) {
+        tracking.repeating = true;
+        set_system_timer(hwnd, id, ScrollRepeatRateMs);
+    }
+    ScrollInfo* si = bar_info(w, tracking.bar);
+    RECT r = bar_screen_rect(hwnd, tracking.bar);
+    if (scroll_bar_hit(r, tracking.bar == SB_VERT, si->minPos, si->maxPos, si->pos, cursor_pos()) == tracking.code)
+        send_scroll(hwnd, tracking.bar, tracking.code, 0);
+}
+
+RECT nonclient_part(HWND hwnd, int hit) {
+    Layout l = layout_of(hwnd);
+    RECT wr = window_screen_rect(hwnd);
+    RECT part{};
+    if (hit == HitSysMenu && l.hasSysBox) part = l.sysBox;
+    else if (hit == HitVScroll && l.hasV) part = l.vbar;
+    else if (hit == HitHScroll && l.hasH) part = l.hbar;
+    else return RECT{};
+    return offset(part, wr.left, wr.top);
 }
 
 void nonclient_mouse_move(HWND, POINT screen) {
@@ -272,6 +322,7 @@ void nonclient_button_up(HWND, POINT screen) {
         return;
     }
     case Track::Scroll:
+        kill_system_timer(t.hwnd, ScrollRepeatTimer);
         send_scroll(t.hwnd, t.bar, SB_ENDSCROLL, 0);
         return;
     default:

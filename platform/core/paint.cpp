@@ -178,6 +178,16 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         nonclient_button_down(hwnd, static_cast<int>(wParam),
                               POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
         return 0;
+    case WM_NCLBUTTONDBLCLK:
+        nonclient_double_click(hwnd, static_cast<int>(wParam),
+                               POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))});
+        return 0;
+    case WM_SYSCOMMAND:
+        system_command(hwnd, wParam);
+        return 0;
+    case WM_SYSTIMER:
+        nonclient_timer(hwnd, wParam);
+        return 0;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         BeginPaint(hwnd, &ps);
@@ -221,7 +231,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SYSKEYDOWN:
         if (wParam == VK_F1 + 3 && (static_cast<DWORD>(lParam) & (1u << 29))) {
-            PostMessage(top_level_of(hwnd), WM_CLOSE, 0, 0);
+            PostMessage(top_level_of(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
         }
         if (menu_key(hwnd, msg, wParam, lParam)) return 0;

@@ -38,15 +38,15 @@ bool cursorShown = true;    // what the backend was told
 using Clock = std::chrono::steady_clock;
 Clock::time_point lastPoll, lastPresent;
 
-bool matches(HWND msgHwnd, UINT message, HWND filter, UINT minMsg, UINT maxMsg) {
+DWORD now_ms() { return clock_is_virtual() ? 0 : clock_ticks(); }
+
+}  // namespace
+
+bool message_matches(HWND msgHwnd, UINT message, HWND filter, UINT minMsg, UINT maxMsg) {
     if (filter && msgHwnd != filter && !IsChild(filter, msgHwnd)) return false;
     if (minMsg == 0 && maxMsg == 0) return true;
     return message >= minMsg && message <= maxMsg;
 }
-
-DWORD now_ms() { return clock_is_virtual() ? 0 : clock_ticks(); }
-
-}  // namespace
 
 void queue_reset() {
     Queue& q = queue();
@@ -111,126 +111,150 @@ static void set_modifiers(uint8_t* keys, const Event& e) {
     keys[VK_CONTROL] = e.ctrl ? 0x80 : 0;
 }
 
+// A key for the focus (or the active window): WM_KEYDOWN and WM_KEYUP, or
+// their WM_SYS forms with Alt, F10 or Alt itself.
+static bool key_message(const Event& e, bool commit, MSG& m) {
+    State& s = state();
+    HWND target = s.focus ? s.focus : s.active;
+    if (!target || !win(target)) return false;
+    int vk = e.vk & 0xFF;
+    bool down = e.type == EventType::KeyDown;
+    bool sys = e.alt || vk == VK_F10 || (vk == VK_MENU);
+    if (e.ctrl && vk != VK_MENU) sys = sys && e.alt;
+    m.hwnd = target;
+    m.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    m.wParam = static_cast<WPARAM>(vk);
+    DWORD lp = 1u | (static_cast<DWORD>(e.ch & 0xFF) << 16);
+    if (e.alt) lp |= 1u << 29;
+    if (!down || (keyDown[vk] & 0x80)) lp |= 1u << 30;
+    if (!down) lp |= 1u << 31;
+    m.lParam = static_cast<LPARAM>(lp);
+    if (commit) {
+        set_modifiers(keyDown, e);
+        keyDown[vk] = down ? 0x80 : 0;
+    }
+    return true;
+}
+
+static bool char_message(const Event& e, MSG& m) {
+    State& s = state();
+    HWND target = s.focus ? s.focus : s.active;
+    if (!target || !win(target)) return false;
+    m.hwnd = target;
+    m.message = e.alt ? WM_SYSCHAR : WM_CHAR;
+    m.wParam = static_cast<WPARAM>(e.ch & 0xFF);
+    m.lParam = 1 | (e.alt ? (1 << 29) : 0);
+    return true;
+}
+
+// A window disabled behind its modal dialog: a click on it raises the dialog.
+static void raise_enabled_owned(HWND top) {
+    for (HWND h : state().topLevel) {
+        Window* ow = win(h);
+        if (ow && ow->owner == top && really_visible(h) && !(ow->style & WS_DISABLED)) {
+            activate_window(h, WA_CLICKACTIVE);
+            return;
+        }
+    }
+}
+
+// A left press on the frame: WM_NCLBUTTONDOWN, or WM_NCLBUTTONDBLCLK for the
+// second press of a double click, with the part hit.
+static bool nonclient_message(const Event& e, HWND target, int hit, POINT pt, MSG& m) {
+    if (e.button != 0 || (e.type != EventType::ButtonDown && e.type != EventType::ButtonDblClk)) return false;
+    m.hwnd = target;
+    m.message = e.type == EventType::ButtonDblClk ? WM_NCLBUTTONDBLCLK : WM_NCLBUTTONDOWN;
+    m.wParam = static_cast<WPARAM>(hit);
+    m.lParam = MAKELPARAM(pt.x, pt.y);
+    return true;
+}
+
+static void client_message(const Event& e, HWND target, POINT pt, MSG& m) {
+    POINT local = pt;
+    ScreenToClient(target, &local);
+    m.hwnd = target;
+    m.lParam = MAKELPARAM(local.x, local.y);
+    m.wParam = mouse_flags();
+    UINT base = e.button == 1 ? WM_RBUTTONDOWN : e.button == 2 ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+    switch (e.type) {
+    case EventType::MouseMove: m.message = WM_MOUSEMOVE; break;
+    case EventType::ButtonDown: m.message = base; break;
+    case EventType::ButtonUp: m.message = base + 1; break;
+    default: {
+        Window* w = win(target);
+        bool dbl = w && w->cls && (w->cls->style & CS_DBLCLKS);
+        m.message = dbl ? base + 2 : base;
+        break;
+    }
+    }
+}
+
+// The mouse: the window under the cursor (or the capture) hears it, on its
+// frame or in its client area; a press first activates its top-level window.
+static bool mouse_message(const Event& e, bool commit, MSG& m) {
+    State& s = state();
+    POINT pt{e.x, e.y};
+    m.pt = pt;
+    if (commit && e.type != EventType::MouseMove) {
+        int vk = button_vk(e.button);
+        keyDown[vk] = e.type == EventType::ButtonUp ? 0 : 0x80;
+    }
+    if (nonclient_tracking()) {
+        if (!commit) return false;
+        if (e.type == EventType::MouseMove) nonclient_mouse_move(0, pt);
+        else if (e.type == EventType::ButtonUp) nonclient_button_up(0, pt);
+        return false;
+    }
+    int hit = HitClient;
+    HWND target = s.capture;
+    if (!target || !win(target)) target = mouse_target(pt, &hit);
+    if (!target) return false;
+    HWND top = top_level_of(target);
+    Window* tw = win(top);
+    if (!tw) return false;
+    bool press = e.type == EventType::ButtonDown || e.type == EventType::ButtonDblClk;
+    if (tw->style & WS_DISABLED) {
+        if (commit && e.type == EventType::ButtonDown) raise_enabled_owned(top);
+        return false;
+    }
+    if (commit && press && s.active != top && !tw->noActivate) activate_window(top, WA_CLICKACTIVE);
+    if (!win(target)) return false;
+    if (hit != HitClient && target != s.capture) return commit && nonclient_message(e, target, hit, pt, m);
+    client_message(e, target, pt, m);
+    return true;
+}
+
 // Turns one input item into the message it means now (the window under the
 // cursor, the focus). False: it means nothing to any window (or was used up
-// by the frame, a drag, activation of a disabled window).
+// by a menu, the frame, a drag, activation of a disabled window).
 static bool resolve_input(const InputItem& item, MSG* out, bool commit) {
     const Event& e = item.e;
-    State& s = state();
     if (menu_mode_active()) {
         if (!commit) return false;
         if (menu_mode_input(e)) return false;
     }
+    if (keyboard_tracking()) {
+        if (commit) keyboard_track_input(e);
+        return false;
+    }
     MSG m{};
     m.time = item.time;
     m.pt = cursor;
+    bool means = false;
     switch (e.type) {
     case EventType::KeyDown:
-    case EventType::KeyUp: {
-        HWND target = s.focus ? s.focus : s.active;
-        if (!target || !win(target)) return false;
-        int vk = e.vk & 0xFF;
-        bool down = e.type == EventType::KeyDown;
-        bool sys = e.alt || vk == VK_F10 || (vk == VK_MENU);
-        if (e.ctrl && vk != VK_MENU) sys = sys && e.alt;
-        m.hwnd = target;
-        m.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-        m.wParam = static_cast<WPARAM>(vk);
-        DWORD lp = 1u | (static_cast<DWORD>(e.ch & 0xFF) << 16);
-        if (e.alt) lp |= 1u << 29;
-        if (!down || (keyDown[vk] & 0x80)) lp |= 1u << 30;
-        if (!down) lp |= 1u << 31;
-        m.lParam = static_cast<LPARAM>(lp);
-        if (commit) {
-            set_modifiers(keyDown, e);
-            keyDown[vk] = down ? 0x80 : 0;
-        }
-        break;
-    }
-    case EventType::Char: {
-        HWND target = s.focus ? s.focus : s.active;
-        if (!target || !win(target)) return false;
-        m.hwnd = target;
-        m.message = e.alt ? WM_SYSCHAR : WM_CHAR;
-        m.wParam = static_cast<WPARAM>(e.ch & 0xFF);
-        m.lParam = 1 | (e.alt ? (1 << 29) : 0);
-        break;
-    }
+    case EventType::KeyUp: means = key_message(e, commit, m); break;
+    case EventType::Char: means = char_message(e, m); break;
     case EventType::MouseMove:
     case EventType::ButtonDown:
     case EventType::ButtonUp:
-    case EventType::ButtonDblClk: {
-        POINT pt{e.x, e.y};
-        m.pt = pt;
-        if (commit && e.type != EventType::MouseMove) {
-            int vk = button_vk(e.button);
-            keyDown[vk] = e.type == EventType::ButtonUp ? 0 : 0x80;
-        }
-        if (nonclient_tracking()) {
-            if (!commit) return false;
-            if (e.type == EventType::MouseMove) nonclient_mouse_move(0, pt);
-            else if (e.type == EventType::ButtonUp) nonclient_button_up(0, pt);
-            return false;
-        }
-        int hit = HitClient;
-        HWND target = s.capture;
-        if (!target || !win(target)) target = mouse_target(pt, &hit);
-        if (!target) return false;
-        HWND top = top_level_of(target);
-        Window* tw = win(top);
-        if (!tw) return false;
-        if (tw->style & WS_DISABLED) {
-            // A window disabled behind its modal dialog: a click raises the dialog.
-            if (commit && e.type == EventType::ButtonDown)
-                for (HWND h : s.topLevel) {
-                    Window* ow = win(h);
-                    if (ow && ow->owner == top && really_visible(h) && !(ow->style & WS_DISABLED)) {
-                        activate_window(h, WA_CLICKACTIVE);
-                        break;
-                    }
-                }
-            return false;
-        }
-        bool press = e.type == EventType::ButtonDown || e.type == EventType::ButtonDblClk;
-        if (commit && press && s.active != top && !tw->noActivate) activate_window(top, WA_CLICKACTIVE);
-        if (!win(target)) return false;
-        if (hit != HitClient && target != s.capture) {
-            if (!commit) return false;
-            if (e.type == EventType::ButtonDown && e.button == 0) {
-                m.hwnd = target;
-                m.message = WM_NCLBUTTONDOWN;
-                m.wParam = static_cast<WPARAM>(hit);
-                m.lParam = MAKELPARAM(pt.x, pt.y);
-                break;
-            }
-            return false;
-        }
-        POINT local = pt;
-        ScreenToClient(target, &local);
-        m.hwnd = target;
-        m.lParam = MAKELPARAM(local.x, local.y);
-        m.wParam = mouse_flags();
-        UINT base = e.button == 1 ? WM_RBUTTONDOWN : e.button == 2 ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
-        switch (e.type) {
-        case EventType::MouseMove: m.message = WM_MOUSEMOVE; break;
-        case EventType::ButtonDown: m.message = base; break;
-        case EventType::ButtonUp: m.message = base + 1; break;
-        default: {
-            Window* w = win(target);
-            bool dbl = w && w->cls && (w->cls->style & CS_DBLCLKS);
-            m.message = dbl ? base + 2 : base;
-            break;
-        }
-        }
-        break;
-    }
+    case EventType::ButtonDblClk: means = mouse_message(e, commit, m); break;
     case EventType::FocusLost:
     case EventType::FocusGained:
-    case EventType::CloseRequest:
-        return false;
+    case EventType::CloseRequest: break;
     }
-    *out = m;
-    return true;
+    if (means) *out = m;
+    return means;
 }
 
 // Focus changes and close requests act at once: they are the window
@@ -303,7 +327,7 @@ static bool retrieve(MSG* msg, HWND filter, UINT minMsg, UINT maxMsg, bool remov
     Queue& q = queue();
     for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
         if (it->hwnd && !win(it->hwnd)) continue;
-        if (!matches(it->hwnd, it->message, filter, minMsg, maxMsg)) continue;
+        if (!message_matches(it->hwnd, it->message, filter, minMsg, maxMsg)) continue;
         if (it->hwnd == 0 && filter) continue;
         *msg = *it;
         if (remove) q.posted.erase(it);
@@ -324,7 +348,7 @@ static bool retrieve(MSG* msg, HWND filter, UINT minMsg, UINT maxMsg, bool remov
         InputItem item = q.input[i];
         MSG m{};
         bool means = resolve_input(item, &m, false);
-        if (means && !matches(m.hwnd, m.message, filter, minMsg, maxMsg)) {
+        if (means && !message_matches(m.hwnd, m.message, filter, minMsg, maxMsg)) {
             ++i;
             continue;
         }
@@ -340,7 +364,7 @@ static bool retrieve(MSG* msg, HWND filter, UINT minMsg, UINT maxMsg, bool remov
         // Taken: it acts now (activation, the frame, a drag), whatever it meant a moment ago.
         q.input.erase(q.input.begin() + static_cast<long>(i));
         MSG used{};
-        if (resolve_input(item, &used, true) && matches(used.hwnd, used.message, filter, minMsg, maxMsg)) {
+        if (resolve_input(item, &used, true) && message_matches(used.hwnd, used.message, filter, minMsg, maxMsg)) {
             *msg = used;
             q.last = used;
             return true;
@@ -354,6 +378,10 @@ static bool retrieve(MSG* msg, HWND filter, UINT minMsg, UINT maxMsg, bool remov
                 return true;
             }
         }
+    }
+    if (timer_message(filter, minMsg, maxMsg, remove, msg)) {
+        q.last = *msg;
+        return true;
     }
     return false;
 }
@@ -510,6 +538,7 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LONG DispatchMessage(const MSG* msg) {
+    if (msg && timer_call(*msg)) return 0;
     if (!msg || !msg->hwnd) return 0;
     Window* w = win(msg->hwnd);
     if (!w) return 0;

@@ -52,6 +52,7 @@ void set_backend(std::unique_ptr<Backend> b) {
 void platform_reset_program() {
     core::queue_reset();
     core::menus_reset();
+    core::timers_reset();
     core::State& s = core::state();
     s.windows.clear();
     s.topLevel.clear();

@@ -131,7 +131,11 @@ static std::shared_ptr<WindowClass> find_class(const char* name, HINSTANCE inst)
         if (c->inst == 0 && !system) system = c;
         if (!any) any = c;
     }
-    return system ? system : any;
+    if (system || any) return system ? system : any;
+    // A later instance asks for the class its first instance registered.
+    auto recalled = class_recalled(name, inst);
+    if (recalled) s.classes.push_back(recalled);
+    return recalled;
 }
 
 }  // namespace tavik::core
@@ -160,6 +164,7 @@ ATOM RegisterClass(const WNDCLASS* wc) {
         else c->menuName = wc->lpszMenuName;
     }
     s.classes.push_back(c);
+    class_record(*c);
     // Atoms only need to be non-zero and distinct while the class lives.
     return static_cast<ATOM>(0xC000 + (s.classes.size() & 0x3FFF));
 }
@@ -585,6 +590,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     w->style &= ~WS_MINIMIZE;
     if (cmd == SW_SHOWMAXIMIZED && top && !w->maximized) {
         w->maximized = true;
+        w->normalRect = w->rect;
         w->style |= WS_MAXIMIZE;
         RECT in = nonclient_insets(*w);
         RECT full{0, 0, display().width, display().height};

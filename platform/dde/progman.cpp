@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include "platform/dde/room.h"
@@ -194,8 +195,17 @@ std::string hex_hash(const std::string& s) {
     return buf;
 }
 
-// A file-name-safe id of a group: its letters and digits, and a hash of the
-// exact name so that groups differing only in other characters stay apart.
+// The Windows directory as one name, whatever way it was written.
+std::string windows_dir_key() {
+    std::error_code ec;
+    fs::path dir = fs::weakly_canonical(fs::absolute(tavik::host_windows_dir(), ec), ec);
+    return dir.lexically_normal().string();
+}
+
+// A file-name-safe id of a group of this Windows directory: the group's
+// letters and digits, and a hash of the directory and the exact name, so that
+// each Windows directory keeps menus of its own and groups differing only in
+// other characters stay apart.
 std::string group_slug(const std::string& name) {
     std::string s;
     for (char c : name) {
@@ -206,7 +216,7 @@ std::string group_slug(const std::string& name) {
         else if (!s.empty() && s.back() != '-')
             s += '-';
     }
-    return "tavik-" + s + (s.empty() || s.back() == '-' ? "" : "-") + hex_hash(upper(name));
+    return "tavik-" + s + (s.empty() || s.back() == '-' ? "" : "-") + hex_hash(windows_dir_key() + "\n" + upper(name));
 }
 
 // A string value of a desktop entry.
@@ -243,19 +253,6 @@ std::string exec_arg(const std::string& a) {
     for (char c : out)
         escaped += c == '%' ? std::string("%%") : std::string(1, c);
     return escaped;
-}
-
-std::string xml_text(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 tavik::MenuDirs menu_dirs() {
@@ -310,6 +307,15 @@ std::string item_exec(const Item& it) {
     return exec;
 }
 
+// The directory an item starts in: the one it names, else that of its
+// program file, as Program Manager does.
+std::string item_directory(const Item& it) {
+    if (!it.directory.empty())
+        return tavik::map_dos_path(it.directory.c_str());
+    std::string host = tavik::map_dos_path(it.commandLine.substr(0, it.commandLine.find(' ')).c_str());
+    return host.empty() ? "" : fs::path(host).parent_path().string();
+}
+
 void write_group_menu(const tavik::MenuDirs& d, const Group& g) {
     std::string slug = group_slug(g.name);
     remove_group_menu(d, slug);
@@ -319,24 +325,29 @@ void write_group_menu(const tavik::MenuDirs& d, const Group& g) {
     fs::create_directories(d.config + "/menus/applications-merged", ec);
     std::string category = "X-" + slug;
     write_atomically(d.data + "/desktop-directories/" + slug + ".directory",
-                     "[Desktop Entry]\nType=Directory\nName=" + entry_value(g.name) + "\n");
+                     "[Desktop Entry]\nType=Directory\nName=" + entry_value(g.name) + "\nComment=" +
+                         entry_value(tavik::host_windows_dir()) + "\n");
+    // The menu's own name is the slug: the groups of two Windows directories
+    // stay two menus, not one that holds both.
     write_atomically(d.config + "/menus/applications-merged/" + slug + ".menu",
                      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
                      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                     "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" + xml_text(g.name) +
+                     "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" + slug +
                      "</Name>\n    <Directory>" + slug + ".directory</Directory>\n"
                      "    <Include><Category>" + category + "</Category></Include>\n  </Menu>\n</Menu>\n");
-    for (size_t i = 0; i < g.items.size(); ++i) {
-        const Item& it = g.items[i];
-        std::string entry = "[Desktop Entry]\nType=Application\nName=" + entry_value(it.name) +
-                            "\nExec=" + entry_value(item_exec(it)) + "\nTerminal=false\nCategories=" +
+    // One entry per item name, the item added last: a group that holds a
+    // name twice (an install run again) shows it once.
+    std::map<std::string, const Item*> byName;
+    for (const Item& it : g.items)
+        byName[upper(it.name)] = &it;
+    for (const auto& [key, it] : byName) {
+        std::string entry = "[Desktop Entry]\nType=Application\nName=" + entry_value(it->name) +
+                            "\nExec=" + entry_value(item_exec(*it)) + "\nTerminal=false\nCategories=" +
                             category + ";\n";
-        if (!it.directory.empty()) {
-            std::string dir = tavik::map_dos_path(it.directory.c_str());
-            if (!dir.empty())
-                entry += "Path=" + entry_value(dir) + "\n";
-        }
-        write_atomically(d.data + "/applications/" + slug + "-" + std::to_string(i + 1) + ".desktop", entry);
+        std::string dir = item_directory(*it);
+        if (!dir.empty())
+            entry += "Path=" + entry_value(dir) + "\n";
+        write_atomically(d.data + "/applications/" + slug + "-" + hex_hash(key) + ".desktop", entry);
     }
 }
 

@@ -190,11 +190,136 @@ int insert(HWND hwnd, ListBox& l, int at, const char* s) {
     return at;
 }
 
+// A letter selects the next item that begins with it.
+void type_ahead(HWND hwnd, ListBox& l, WPARAM ch) {
+    char s[2] = {static_cast<char>(ch & 0xFF), 0};
+    if (static_cast<unsigned char>(s[0]) < 0x20) return;
+    int i = find_item(l, l.cur, s, false);
+    if (i != LB_ERR) select_by_user(hwnd, l, i);
+}
+
+// A press selects the item under it and starts a drag that follows the pointer.
+void button_down(HWND hwnd, LPARAM lParam) {
+    if (GetFocus() != hwnd) SetFocus(hwnd);
+    auto again = lists().find(hwnd);
+    if (again == lists().end()) return;
+    ListBox& l = again->second;
+    int i = item_at(hwnd, l, lParam);
+    if (i >= 0) select_by_user(hwnd, l, i);
+    if (!IsWindow(hwnd)) return;
+    l.dragging = true;
+    SetCapture(hwnd);
+}
+
+void drag_to(HWND hwnd, ListBox& l, LPARAM lParam) {
+    if (!l.dragging) return;
+    int i = item_at(hwnd, l, lParam);
+    if (i >= 0 && i != l.cur) select_by_user(hwnd, l, i);
+}
+
+void end_drag(HWND hwnd, ListBox& l) {
+    if (!l.dragging) return;
+    l.dragging = false;
+    if (GetCapture() == hwnd) ReleaseCapture();
+}
+
+void double_click(HWND hwnd, ListBox& l, LPARAM lParam) {
+    int i = item_at(hwnd, l, lParam);
+    if (i < 0) return;
+    select_by_user(hwnd, l, i);
+    if (IsWindow(hwnd) && notifies(hwnd)) notify_parent(hwnd, LBN_DBLCLK);
+}
+
+int add_string(HWND hwnd, ListBox& l, const char* s) {
+    int at = count(l);
+    if (style_of(hwnd) & LBS_SORT) {
+        at = 0;
+        while (at < count(l) && strcasecmp(l.items[static_cast<size_t>(at)].c_str(), s ? s : "") <= 0) ++at;
+    }
+    return insert(hwnd, l, at, s);
+}
+
+int delete_string(HWND hwnd, ListBox& l, int at) {
+    if (at < 0 || at >= count(l)) return LB_ERR;
+    l.items.erase(l.items.begin() + at);
+    if (l.cur == at) l.cur = -1;
+    else if (l.cur > at) --l.cur;
+    changed(hwnd, l);
+    return count(l);
+}
+
+// A selection made by the program: no notification.
+int set_selection(HWND hwnd, ListBox& l, int at) {
+    if (at < 0 || at >= count(l)) {
+        l.cur = -1;
+        changed(hwnd, l);
+        return LB_ERR;
+    }
+    l.cur = at;
+    ensure_visible(hwnd, l, at);
+    changed(hwnd, l);
+    return at;
+}
+
+int get_text(const ListBox& l, int at, char* out) {
+    if (at < 0 || at >= count(l) || !out) return LB_ERR;
+    const std::string& s = l.items[static_cast<size_t>(at)];
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return static_cast<int>(s.size());
+}
+
+// The LB_ messages: the strings, the selection and the top item.
+LRESULT list_message(HWND hwnd, ListBox& l, UINT msg, WPARAM wParam, LPARAM lParam) {
+    int at = index_arg(wParam);
+    const char* text = static_cast<const char*>(LParamToPtr(lParam));
+    switch (msg) {
+    case LB_ADDSTRING:
+        return add_string(hwnd, l, text);
+    case LB_INSERTSTRING:
+        return at > count(l) ? LB_ERR : insert(hwnd, l, at, text);
+    case LB_DELETESTRING:
+        return delete_string(hwnd, l, at);
+    case LB_RESETCONTENT:
+        l.items.clear();
+        l.cur = -1;
+        l.top = 0;
+        changed(hwnd, l);
+        return 0;
+    case LB_SETCURSEL:
+        return set_selection(hwnd, l, at);
+    case LB_GETCURSEL:
+        return l.cur >= 0 ? l.cur : LB_ERR;
+    case LB_GETTEXT:
+        return get_text(l, at, static_cast<char*>(LParamToPtr(lParam)));
+    case LB_GETTEXTLEN:
+        return (at < 0 || at >= count(l)) ? LB_ERR : static_cast<LRESULT>(l.items[static_cast<size_t>(at)].size());
+    case LB_GETCOUNT:
+        return count(l);
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+        return find_item(l, at, text, msg == LB_FINDSTRINGEXACT);
+    case LB_SELECTSTRING: {
+        int i = find_item(l, at, text, false);
+        return i == LB_ERR ? LB_ERR : set_selection(hwnd, l, i);
+    }
+    case LB_SETTOPINDEX:
+        if (at < 0 || at >= std::max(1, count(l))) return LB_ERR;
+        l.top = at;
+        changed(hwnd, l);
+        return LB_OKAY;
+    case LB_GETTOPINDEX:
+        return l.top;
+    default:
+        return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
 LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) lists()[hwnd] = ListBox{};
     auto it = lists().find(hwnd);
     if (it == lists().end()) return DefWindowProc(hwnd, msg, wParam, lParam);
     ListBox& l = it->second;
+    if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return list_message(hwnd, l, msg, wParam, lParam);
     switch (msg) {
     case WM_CREATE:
         measure(hwnd, l);
@@ -235,123 +360,21 @@ LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         key_down(hwnd, l, wParam);
         return 0;
-    case WM_CHAR: {
-        // A letter selects the next item that begins with it.
-        char s[2] = {static_cast<char>(wParam & 0xFF), 0};
-        if (static_cast<unsigned char>(s[0]) < 0x20) return 0;
-        int i = find_item(l, l.cur, s, false);
-        if (i != LB_ERR) select_by_user(hwnd, l, i);
+    case WM_CHAR:
+        type_ahead(hwnd, l, wParam);
         return 0;
-    }
-    case WM_LBUTTONDOWN: {
-        if (GetFocus() != hwnd) SetFocus(hwnd);
-        auto again = lists().find(hwnd);
-        if (again == lists().end()) return 0;
-        ListBox& lb = again->second;
-        int i = item_at(hwnd, lb, lParam);
-        if (i >= 0) select_by_user(hwnd, lb, i);
-        if (!IsWindow(hwnd)) return 0;
-        lb.dragging = true;
-        SetCapture(hwnd);
+    case WM_LBUTTONDOWN:
+        button_down(hwnd, lParam);
         return 0;
-    }
     case WM_MOUSEMOVE:
-        if (l.dragging) {
-            int i = item_at(hwnd, l, lParam);
-            if (i >= 0 && i != l.cur) select_by_user(hwnd, l, i);
-        }
+        drag_to(hwnd, l, lParam);
         return 0;
     case WM_LBUTTONUP:
-        if (l.dragging) {
-            l.dragging = false;
-            if (GetCapture() == hwnd) ReleaseCapture();
-        }
+        end_drag(hwnd, l);
         return 0;
-    case WM_LBUTTONDBLCLK: {
-        int i = item_at(hwnd, l, lParam);
-        if (i < 0) return 0;
-        select_by_user(hwnd, l, i);
-        if (IsWindow(hwnd) && notifies(hwnd)) notify_parent(hwnd, LBN_DBLCLK);
+    case WM_LBUTTONDBLCLK:
+        double_click(hwnd, l, lParam);
         return 0;
-    }
-    case LB_ADDSTRING: {
-        const char* s = static_cast<const char*>(LParamToPtr(lParam));
-        int at = count(l);
-        if (style_of(hwnd) & LBS_SORT) {
-            at = 0;
-            while (at < count(l) && strcasecmp(l.items[static_cast<size_t>(at)].c_str(), s ? s : "") <= 0) ++at;
-        }
-        return insert(hwnd, l, at, s);
-    }
-    case LB_INSERTSTRING: {
-        int at = index_arg(wParam);
-        if (at > count(l)) return LB_ERR;
-        return insert(hwnd, l, at, static_cast<const char*>(LParamToPtr(lParam)));
-    }
-    case LB_DELETESTRING: {
-        int at = index_arg(wParam);
-        if (at < 0 || at >= count(l)) return LB_ERR;
-        l.items.erase(l.items.begin() + at);
-        if (l.cur == at) l.cur = -1;
-        else if (l.cur > at) --l.cur;
-        changed(hwnd, l);
-        return count(l);
-    }
-    case LB_RESETCONTENT:
-        l.items.clear();
-        l.cur = -1;
-        l.top = 0;
-        changed(hwnd, l);
-        return 0;
-    case LB_SETCURSEL: {
-        int at = index_arg(wParam);
-        if (at < 0 || at >= count(l)) {
-            l.cur = -1;
-            changed(hwnd, l);
-            return LB_ERR;
-        }
-        l.cur = at;
-        ensure_visible(hwnd, l, at);
-        changed(hwnd, l);
-        return at;
-    }
-    case LB_GETCURSEL:
-        return l.cur >= 0 ? l.cur : LB_ERR;
-    case LB_GETTEXT: {
-        int at = index_arg(wParam);
-        char* out = static_cast<char*>(LParamToPtr(lParam));
-        if (at < 0 || at >= count(l) || !out) return LB_ERR;
-        const std::string& s = l.items[static_cast<size_t>(at)];
-        std::memcpy(out, s.c_str(), s.size() + 1);
-        return static_cast<LRESULT>(s.size());
-    }
-    case LB_GETTEXTLEN: {
-        int at = index_arg(wParam);
-        if (at < 0 || at >= count(l)) return LB_ERR;
-        return static_cast<LRESULT>(l.items[static_cast<size_t>(at)].size());
-    }
-    case LB_GETCOUNT:
-        return count(l);
-    case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-        return find_item(l, index_arg(wParam), static_cast<const char*>(LParamToPtr(lParam)), msg == LB_FINDSTRINGEXACT);
-    case LB_SELECTSTRING: {
-        int i = find_item(l, index_arg(wParam), static_cast<const char*>(LParamToPtr(lParam)), false);
-        if (i == LB_ERR) return LB_ERR;
-        l.cur = i;
-        ensure_visible(hwnd, l, i);
-        changed(hwnd, l);
-        return i;
-    }
-    case LB_SETTOPINDEX: {
-        int at = index_arg(wParam);
-        if (at < 0 || at >= std::max(1, count(l))) return LB_ERR;
-        l.top = at;
-        changed(hwnd, l);
-        return LB_OKAY;
-    }
-    case LB_GETTOPINDEX:
-        return l.top;
     default:
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }

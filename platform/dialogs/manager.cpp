@@ -1,7 +1,8 @@
 // The dialog manager: dialogs built from the program's templates, the modal
-// loop, the default dialog procedure, the dialog keys (IsDialogMessage) and
-// the helpers that reach dialog items by id.
+// loop, the default dialog procedure, the dialog keys and mnemonics
+// (IsDialogMessage) and the helpers that reach dialog items by id.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,6 +130,149 @@ LRESULT dialog_window_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int to_pixels_x(int du, int baseX) { return (du * baseX) / 4; }
 int to_pixels_y(int du, int baseY) { return (du * baseY) / 8; }
+
+// Closing a dialog is pressing its Cancel. A modal dialog without a Cancel
+// of its own that lets the close pass unanswered is its program's whole
+// face over a main window (the launcher's): the close goes on to that window,
+// so Alt+F4 or the frame's close ends the program as its user means.
+void close_as_cancel(HWND dialog) {
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (cancel && !IsWindowEnabled(cancel)) {
+        MessageBeep(0);
+        return;
+    }
+    SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
+    Dialog* d = find(dialog);
+    if (cancel || !d || !d->modal || d->ended) return;
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner && !is_dialog(owner)) PostMessage(owner, WM_CLOSE, 0, 0);
+}
+
+// ---- the dialog keys ----
+
+void tab_key(HWND dialog, HWND focus, bool back) {
+    if (HWND next = GetNextDlgTabItem(dialog, focus != dialog ? focus : 0, back)) dialog_focus(dialog, next);
+}
+
+// An arrow moves within the focus's group; onto an automatic radio button it also chooses it.
+void arrow_key(HWND dialog, HWND focus, WPARAM vk) {
+    if (focus == dialog) return;
+    HWND next = GetNextDlgGroupItem(dialog, focus, vk == VK_LEFT || vk == VK_UP);
+    if (!next || next == focus) return;
+    dialog_focus(dialog, next);
+    if (IsWindow(next) && GetFocus() == next && (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
+        (style_of(next) & 0x0F) == BS_AUTORADIOBUTTON)
+        SendMessage(next, BM_CLICK, 0, 0);
+}
+
+// Enter presses the push button that has the focus, else the default one (or OK).
+void return_key(HWND dialog, const Dialog& d, HWND focus) {
+    int id = 0;
+    if (focus != dialog && is_push_button(focus) && IsWindowEnabled(focus)) id = GetDlgCtrlID(focus);
+    else id = d.defId ? d.defId : IDOK;
+    HWND b = GetDlgItem(dialog, id);
+    if (b && !IsWindowEnabled(b)) {
+        MessageBeep(0);
+        return;
+    }
+    command(dialog, id);
+}
+
+void escape_key(HWND dialog) {
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (cancel && !IsWindowEnabled(cancel)) {
+        MessageBeep(0);
+        return;
+    }
+    command(dialog, IDCANCEL);
+}
+
+// Tab, the arrows, Enter and Escape, unless the focus wants the key itself.
+bool dialog_key(HWND dialog, const Dialog& d, const MSG& msg) {
+    HWND focus = msg.hwnd;
+    LRESULT code = SendMessage(focus, WM_GETDLGCODE, msg.wParam, PtrToLParam(&msg));
+    if ((code & DLGC_WANTALLKEYS) || GetKeyState(VK_CONTROL) < 0) return false;
+    switch (msg.wParam) {
+    case VK_TAB:
+        if (code & DLGC_WANTTAB) return false;
+        tab_key(dialog, focus, GetKeyState(VK_SHIFT) < 0);
+        return true;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (code & DLGC_WANTARROWS) return false;
+        arrow_key(dialog, focus, msg.wParam);
+        return true;
+    case VK_RETURN:
+        return_key(dialog, d, focus);
+        return true;
+    case VK_ESCAPE:
+        escape_key(dialog);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- mnemonics ----
+
+// The letter a label or button underlines ('&' before it), lower case; 0: none.
+int mnemonic_of(HWND control) {
+    if (!(SendMessage(control, WM_GETDLGCODE, 0, 0) & (DLGC_STATIC | DLGC_BUTTON))) return 0;
+    if (window_class(control) == "STATIC" && (style_of(control) & SS_NOPREFIX)) return 0;
+    char text[256];
+    int n = GetWindowText(control, text, sizeof text);
+    int at = -1;
+    std::string shown = strip_prefix(std::string(text, static_cast<size_t>(std::max(n, 0))), &at);
+    return at >= 0 ? std::tolower(static_cast<unsigned char>(shown[static_cast<size_t>(at)])) : 0;
+}
+
+// The usable control with this letter, looked for from the one after the
+// focus, so that a letter two controls share moves between them.
+HWND mnemonic_control(HWND dialog, HWND focus, int ch) {
+    std::vector<HWND> list = controls_of(dialog);
+    int n = static_cast<int>(list.size());
+    int at = static_cast<int>(std::find(list.begin(), list.end(), focus) - list.begin());
+    if (at >= n) at = n - 1;
+    for (int k = 1; k <= n; ++k) {
+        HWND c = list[static_cast<size_t>((at + k) % n)];
+        if (usable(c) && mnemonic_of(c) == ch) return c;
+    }
+    return 0;
+}
+
+// A label (or group box) hands the focus to the first control after it that takes it.
+void focus_after_label(HWND dialog, HWND label) {
+    std::vector<HWND> list = controls_of(dialog);
+    auto it = std::find(list.begin(), list.end(), label);
+    for (++it; it < list.end(); ++it)
+        if (usable(*it) && !(SendMessage(*it, WM_GETDLGCODE, 0, 0) & DLGC_STATIC)) {
+            dialog_focus(dialog, *it);
+            return;
+        }
+}
+
+// Alt+letter, or the letter alone where the focus takes no characters: a
+// push button is pressed, a check box or radio button gets the focus and is
+// clicked, a label moves the focus on. False: no control has the letter.
+bool mnemonic_key(HWND dialog, const MSG& msg) {
+    HWND focus = msg.hwnd;
+    if (msg.message == WM_CHAR && focus != dialog && (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS))
+        return false;
+    int ch = std::tolower(static_cast<unsigned char>(msg.wParam & 0xFF));
+    if (ch <= ' ') return false;
+    HWND c = mnemonic_control(dialog, focus, ch);
+    if (!c) return false;
+    LRESULT code = SendMessage(c, WM_GETDLGCODE, 0, 0);
+    if (code & DLGC_STATIC) focus_after_label(dialog, c);
+    else if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) SendMessage(c, BM_CLICK, 0, 0);
+    else {
+        dialog_focus(dialog, c);
+        if (IsWindow(c)) SendMessage(c, BM_CLICK, 0, 0);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -326,15 +470,9 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         fill(wParam, r, sys_colour(COLOR_WINDOW));
         return 1;
     }
-    case WM_CLOSE: {
-        HWND cancel = GetDlgItem(dialog, IDCANCEL);
-        if (cancel && !IsWindowEnabled(cancel)) {
-            MessageBeep(0);
-            return 0;
-        }
-        SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
+    case WM_CLOSE:
+        close_as_cancel(dialog);
         return 0;
-    }
     case WM_ACTIVATE:
         if (wParam == WA_INACTIVE) {
             HWND f = GetFocus();
@@ -378,59 +516,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     Dialog* d = find(dialog);
     if (!d || !msg || !msg->hwnd) return FALSE;
     if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
-    if (msg->message == WM_KEYDOWN) {
-        HWND focus = msg->hwnd;
-        LRESULT code = SendMessage(focus, WM_GETDLGCODE, msg->wParam, PtrToLParam(msg));
-        bool shift = GetKeyState(VK_SHIFT) < 0;
-        bool ctrl = GetKeyState(VK_CONTROL) < 0;
-        if (!(code & DLGC_WANTALLKEYS) && !ctrl) {
-            switch (msg->wParam) {
-            case VK_TAB:
-                if (code & DLGC_WANTTAB) break;
-                if (HWND next = GetNextDlgTabItem(dialog, focus != dialog ? focus : 0, shift)) dialog_focus(dialog, next);
-                return TRUE;
-            case VK_LEFT:
-            case VK_UP:
-            case VK_RIGHT:
-            case VK_DOWN: {
-                if (code & DLGC_WANTARROWS) break;
-                if (focus == dialog) return TRUE;
-                bool previous = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
-                HWND next = GetNextDlgGroupItem(dialog, focus, previous);
-                if (next && next != focus) {
-                    dialog_focus(dialog, next);
-                    if (IsWindow(next) && GetFocus() == next && (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
-                        (style_of(next) & 0x0F) == BS_AUTORADIOBUTTON)
-                        SendMessage(next, BM_CLICK, 0, 0);
-                }
-                return TRUE;
-            }
-            case VK_RETURN: {
-                int id = 0;
-                if (focus != dialog && is_push_button(focus) && IsWindowEnabled(focus)) id = GetDlgCtrlID(focus);
-                else id = d->defId ? d->defId : IDOK;
-                HWND b = GetDlgItem(dialog, id);
-                if (b && !IsWindowEnabled(b)) {
-                    MessageBeep(0);
-                    return TRUE;
-                }
-                command(dialog, id);
-                return TRUE;
-            }
-            case VK_ESCAPE: {
-                HWND cancel = GetDlgItem(dialog, IDCANCEL);
-                if (cancel && !IsWindowEnabled(cancel)) {
-                    MessageBeep(0);
-                    return TRUE;
-                }
-                command(dialog, IDCANCEL);
-                return TRUE;
-            }
-            default:
-                break;
-            }
-        }
-    }
+    if (msg->message == WM_KEYDOWN && dialog_key(dialog, *d, *msg)) return TRUE;
+    if ((msg->message == WM_CHAR || msg->message == WM_SYSCHAR) && mnemonic_key(dialog, *msg)) return TRUE;
     TranslateMessage(msg);
     DispatchMessage(msg);
     return TRUE;

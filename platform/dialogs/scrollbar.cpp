@@ -1,6 +1,7 @@
 // Scroll bars: the drawing and hit-testing that window bars share, and the
-// SCROLLBAR control, which tells its parent what the user asked for and
-// leaves moving the thumb to the parent.
+// SCROLLBAR control, which tells its parent what the user asked for (again
+// and again while an arrow or the shaft is held) and leaves moving the thumb
+// to the parent.
 #include <algorithm>
 #include <map>
 
@@ -129,6 +130,7 @@ namespace {
 struct ScrollBar {
     int minPos = 0, maxPos = 100, pos = 0;
     int trackCode = -1;   // the part the mouse went down on, -1 none
+    bool repeating = false;   // past the first delay of a held part
     int trackPos = 0;     // where the dragged thumb stands
     int grabOffset = 0;   // from the pointer to the thumb's middle
     HFONT font = 0;
@@ -138,6 +140,9 @@ std::map<HWND, ScrollBar>& bars() {
     static std::map<HWND, ScrollBar> b;
     return b;
 }
+
+// The timer that repeats a held arrow or shaft.
+const UINT RepeatTimer = 1;
 
 bool vertical(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & SBS_VERT) != 0; }
 
@@ -174,6 +179,31 @@ void paint(HWND hwnd, ScrollBar& b) {
 
 POINT point_of(LPARAM lParam) { return POINT{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))}; }
 
+void stop_tracking(HWND hwnd, ScrollBar& b) {
+    b.trackCode = -1;
+    KillTimer(hwnd, RepeatTimer);
+    if (GetCapture() == hwnd) ReleaseCapture();
+}
+
+// The held part acts again while the pointer is on it, at the repeat rate
+// after the first delay; the thumb, moved by the parent, ends a shaft's run
+// when it comes under the pointer.
+void repeat(HWND hwnd, ScrollBar& b) {
+    if (b.trackCode < 0 || b.trackCode == SB_THUMBTRACK || GetCapture() != hwnd) {
+        KillTimer(hwnd, RepeatTimer);
+        return;
+    }
+    if (!b.repeating) {
+        b.repeating = true;
+        SetTimer(hwnd, RepeatTimer, ScrollRepeatRateMs, nullptr);
+    }
+    POINT pt;
+    GetCursorPos(&pt);
+    ScreenToClient(hwnd, &pt);
+    if (scroll_bar_hit(bar_rect(hwnd), vertical(hwnd), b.minPos, b.maxPos, b.pos, pt) == b.trackCode)
+        tell_parent(hwnd, b.trackCode, 0);
+}
+
 LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) bars()[hwnd] = ScrollBar{};
     auto it = bars().find(hwnd);
@@ -195,8 +225,14 @@ LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_ENABLE:
+        if (!wParam && b.trackCode >= 0) stop_tracking(hwnd, b);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_TIMER:
+        if (wParam == RepeatTimer) repeat(hwnd, b);
         return 0;
     case SBM_SETPOS: {
         int old = b.pos;
@@ -233,12 +269,14 @@ LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ScrollBar& bb = again->second;
         SetCapture(hwnd);
         bb.trackCode = code;
+        bb.repeating = false;
         if (code == SB_THUMBTRACK) {
             Geometry g = geometry(r, vertical(hwnd), bb.minPos, bb.maxPos, bb.pos);
             bb.grabOffset = (vertical(hwnd) ? pt.y : pt.x) - (g.thumbStart + g.thumb / 2);
             bb.trackPos = bb.pos;
         } else {
             tell_parent(hwnd, code, 0);
+            if (IsWindow(hwnd)) SetTimer(hwnd, RepeatTimer, ScrollRepeatDelayMs, nullptr);
         }
         return 0;
     }
@@ -259,8 +297,7 @@ LRESULT scrollbar_proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (b.trackCode < 0) return 0;
         int code = b.trackCode;
         int p = b.trackPos;
-        b.trackCode = -1;
-        if (GetCapture() == hwnd) ReleaseCapture();
+        stop_tracking(hwnd, b);
         if (code == SB_THUMBTRACK) tell_parent(hwnd, SB_THUMBPOSITION, p);
         if (IsWindow(hwnd)) tell_parent(hwnd, SB_ENDSCROLL, 0);
         if (IsWindow(hwnd)) InvalidateRect(hwnd, nullptr, FALSE);

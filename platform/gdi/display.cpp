@@ -166,6 +166,10 @@ void display_paint_desktop(const RECT& screenRect) {
 
 void display_show_desktop() { display_paint_desktop(RECT{0, 0, display().width, display().height}); }
 
+bool load_desktop_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels) {
+    return gdi::load_png(path, width, height, pixels);
+}
+
 bool write_png(const std::string& path) {
     const Display& d = display();
     std::vector<uint8_t> buf(size_t(d.width) * d.height * 3);

@@ -1,5 +1,6 @@
 // Icons: program icons from the resource tables, the standard IDI_ icons
 // drawn simply, and DrawIcon.
+#include <map>
 #include "platform/gdi/room.h"
 
 using namespace tavik;
@@ -40,7 +41,18 @@ bool standard_icon(uintptr_t id, Bitmap& out) {
     return true;
 }
 
+// What each icon was loaded as (icon_resource).
+std::map<HICON, std::string>& icon_names() {
+    static std::map<HICON, std::string> names;
+    return names;
+}
+
 }  // namespace
+
+std::string tavik::icon_resource(HICON icon) {
+    auto it = icon_names().find(icon);
+    return it == icon_names().end() || !object<Bitmap>(icon) ? "" : it->second;
+}
 
 HICON LoadIcon(HINSTANCE inst, LPCSTR name) {
     auto o = std::make_unique<Bitmap>();
@@ -52,7 +64,12 @@ HICON LoadIcon(HINSTANCE inst, LPCSTR name) {
         if (!res || !decode_bmp(res->bmp, res->size, *o)) return 0;
     }
     o->selectedIn = 0xFFFF;   // never selectable into a DC
-    return objects().add(std::move(o));
+    HICON icon = objects().add(std::move(o));
+    if (icon) {
+        if (!IS_INTRESOURCE(name)) icon_names()[icon] = name;
+        else icon_names()[icon] = (inst == 0 ? "*" : "#") + std::to_string(uintptr_t(name));
+    }
+    return icon;
 }
 
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {

@@ -1,6 +1,8 @@
 // Printer DCs and the document escapes. A printer DC has a page of 300 dots
-// per inch (Letter or A4) and no pixels: its text goes into a PDF through
-// cairo, one PDF page per NEWFRAME, so the words stay words. "PDF file" keeps
+// per inch (Letter or A4, or a CUPS printer's media) and no pixels: its text
+// goes into a PDF through cairo, one PDF page per NEWFRAME, so the words stay
+// words. As on a real printer the DC covers the printable area only: its
+// origin is the corner inside the margins, and nothing lands outside them. "PDF file" keeps
 // the PDF where the print dialog said; a CUPS printer gets it at ENDDOC. The
 // display's DCs answer every document call with SP_ERROR.
 #include <cairo-ft.h>
@@ -30,7 +32,8 @@ struct Printer {
     std::string path;          // the PDF being written
     bool cups = false;
     bool letter = false;
-    int width = 0, height = 0; // the page in dots
+    tavik::print::Page sheet;  // the paper and its margins, in dots
+    int width = 0, height = 0; // the printable area in dots
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     bool inDoc = false;
@@ -94,10 +97,12 @@ PrinterFont printer_font(Dc& dc) {
     f.face = cairo_face(file);
     if (!f.face) f.face = cairo_face("DejaVuSans.ttf");
     // DejaVu's cell is 1.164 of its em. The printer's own size, for a height
-    // of 0, is 10 points: 66 lines of it fit a Letter page.
+    // of 0, is an em of 38.2 dots (about 9 points): 66 lines of it fit the
+    // printable area of a Letter page, and its fixed-pitch characters are 23
+    // dots wide, whole dots as a printer's are.
     if (lf.lfHeight > 0) f.em = lf.lfHeight / 1.164;
     else if (lf.lfHeight < 0) f.em = -lf.lfHeight;
-    else f.em = 10.0 * kDpi / 72.0;
+    else f.em = 38.2;
     return f;
 }
 
@@ -130,6 +135,16 @@ std::string utf8(const char* text, int count) {
 
 // ---- documents ----
 
+// Every page in dots, from the printable area's corner, clipped to it.
+void begin_page(Printer& p) {
+    cairo_identity_matrix(p.cr);
+    cairo_reset_clip(p.cr);
+    cairo_scale(p.cr, 72.0 / kDpi, 72.0 / kDpi);
+    cairo_translate(p.cr, p.sheet.left, p.sheet.top);
+    cairo_rectangle(p.cr, 0, 0, p.width, p.height);
+    cairo_clip(p.cr);
+}
+
 void close_surface(Printer& p) {
     if (p.cr) cairo_destroy(p.cr);
     if (p.surface) {
@@ -160,7 +175,7 @@ int start_doc(HDC hdc, const std::string& title, const char* output) {
     } else if (output && *output) {
         p->path = output;
     }
-    double wPt = p->width * 72.0 / kDpi, hPt = p->height * 72.0 / kDpi;
+    double wPt = p->sheet.width * 72.0 / kDpi, hPt = p->sheet.height * 72.0 / kDpi;
     p->surface = cairo_pdf_surface_create(p->path.c_str(), wPt, hPt);
     if (cairo_surface_status(p->surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(p->surface);
@@ -169,7 +184,7 @@ int start_doc(HDC hdc, const std::string& title, const char* output) {
     }
     if (!title.empty()) cairo_pdf_surface_set_metadata(p->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     p->cr = cairo_create(p->surface);
-    cairo_scale(p->cr, 72.0 / kDpi, 72.0 / kDpi);
+    begin_page(*p);
     p->inDoc = true;
     p->lost = false;
     p->pageDrawn = false;
@@ -187,6 +202,7 @@ int new_frame(HDC hdc) {
         return SP_ERROR;
     }
     cairo_show_page(p->cr);
+    begin_page(*p);
     p->pageDrawn = false;
     ++p->pagesDone;
     return 1;
@@ -240,8 +256,9 @@ HDC printer_create_dc(LPCSTR driver, LPCSTR device, LPCSTR output, const void* i
         if (dm->dmPaperSize == DMPAPER_LETTER) p.letter = true;
         if (dm->dmPaperSize == DMPAPER_A4) p.letter = false;
     }
-    p.width = p.letter ? 2550 : 2480;
-    p.height = p.letter ? 3300 : 3508;
+    p.sheet = tavik::print::page_of(p.device, cups, p.letter);
+    p.width = p.sheet.width - p.sheet.left - p.sheet.right;
+    p.height = p.sheet.height - p.sheet.top - p.sheet.bottom;
     printers[h] = p;
     return h;
 }
@@ -259,8 +276,8 @@ int printer_device_caps(HDC hdc, int index) {
     switch (index) {
     case DRIVERVERSION: return 0x030A;
     case TECHNOLOGY: return DT_RASPRINTER;
-    case HORZSIZE: return p->letter ? 216 : 210;
-    case VERTSIZE: return p->letter ? 279 : 297;
+    case HORZSIZE: return p->width * 254 / (kDpi * 10);
+    case VERTSIZE: return p->height * 254 / (kDpi * 10);
     case HORZRES: return p->width;
     case VERTRES: return p->height;
     case BITSPIXEL: return 24;
@@ -381,15 +398,17 @@ void print_reset() {
 
 using namespace tavik::gdi;
 
-int Escape(HDC hdc, int escape, int inCount, const void* inData, void*) {
-    if (!printer_of(hdc)) return SP_ERROR;
+int Escape(HDC hdc, int escape, int inCount, const void* inData, void* outData) {
+    Printer* p = printer_of(hdc);
+    if (!p) return SP_ERROR;
     switch (escape) {
     case QUERYESCSUPPORT: {
         if (!inData || inCount < 2) return 0;
         int asked = *static_cast<const int16_t*>(inData);
         if (inCount >= int(sizeof(int))) asked = *static_cast<const int*>(inData);
         return asked == NEWFRAME || asked == ABORTDOC || asked == STARTDOC || asked == ENDDOC ||
-                       asked == QUERYESCSUPPORT || asked == SETABORTPROC
+                       asked == QUERYESCSUPPORT || asked == SETABORTPROC || asked == GETPHYSPAGESIZE ||
+                       asked == GETPRINTINGOFFSET
                    ? 1
                    : 0;
     }
@@ -402,6 +421,13 @@ int Escape(HDC hdc, int escape, int inCount, const void* inData, void*) {
     case ENDDOC: return end_doc(hdc);
     case ABORTDOC: return abort_doc(hdc);
     case SETABORTPROC: return 1;   // jobs run to their end in one message: nothing to ask
+    case GETPHYSPAGESIZE:
+    case GETPRINTINGOFFSET: {
+        if (!outData) return SP_ERROR;
+        POINT* out = static_cast<POINT*>(outData);
+        *out = escape == GETPHYSPAGESIZE ? POINT{p->sheet.width, p->sheet.height} : POINT{p->sheet.left, p->sheet.top};
+        return 1;
+    }
     default: return 0;             // not supported
     }
 }

@@ -52,6 +52,11 @@ const IconResource* find_icon(HINSTANCE inst, LPCSTR name);
 // The single-instance rule, keyed by the program file: true when another
 // process (or the harness) already runs it. Held until the process ends.
 bool instance_previous_running(const char* fileName);
+// What that rule found for this process: the first instance (it holds the
+// lock) or a later one. The key is the program file's name in lower case.
+bool instance_is_first(const char* fileName);
+bool instance_is_later(const char* fileName);
+std::string instance_key(const char* fileName);
 void instance_hold(const char* fileName);              // harness: pretend another instance runs
 void instance_reset();                                 // harness: forget instances before a new start
 
@@ -100,10 +105,16 @@ Display& display();
 void display_init(int width, int height, bool palette);   // also fills the 20 static colours
 uint32_t display_rgb(int x, int y);                        // 0x00RRGGBB that the screen shows there
 void display_show_desktop();                               // draws the desktop picture (settings().desktop or the generated one)
+// The desktop picture's reader: a PNG file as rows of 0x00RRGGBB, top row first; false when it cannot be used.
+bool load_desktop_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
 bool write_png(const std::string& path);                   // snapshot of the display
 void gdi_reset();                                          // platform_reset_program's GDI part
 void display_paint_desktop(const RECT& screenRect);        // repaints the desktop picture there (exposed areas)
 bool region_rect(HRGN rgn, RECT* out);                     // bounding rectangle of a region
+// The name LoadIcon was given for this icon, so that another process can load
+// the same one: the resource's name, "#n" for a number, "*n" for a standard
+// icon; "" for a handle that LoadIcon did not make.
+std::string icon_resource(HICON icon);
 
 // ---- core: the window manager's answers to GDI ----
 // Geometry of a window DC in screen coordinates: its origin and the visible
@@ -122,6 +133,10 @@ void paint_scroll_bar(HDC hdc, const RECT& rect, bool vertical, int minPos, int 
 int scroll_bar_hit(const RECT& rect, bool vertical, int minPos, int maxPos, int pos, POINT pt);
 // The position a thumb dragged to pt stands for.
 int scroll_bar_thumb_pos(const RECT& rect, bool vertical, int minPos, int maxPos, POINT pt);
+// A part of a bar held down acts again after this delay, then at this rate,
+// while the pointer stays on it.
+constexpr UINT ScrollRepeatDelayMs = 400;
+constexpr UINT ScrollRepeatRateMs = 50;
 
 // ---- core: backends, and input from them ----
 enum class EventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, ButtonDblClk, FocusLost, FocusGained, CloseRequest };
@@ -145,6 +160,9 @@ public:
     virtual void set_cursor_pos(int, int) {}
     // Where the real pointer is, in screen coordinates; false when unknown.
     virtual bool pointer_position(int&, int&) { return false; }
+    // Hides a top-level window to the desktop's task list (the system menu's
+    // Minimize); false where the backend has no such place for it.
+    virtual bool minimize(HWND) { return false; }
 };
 Backend* backend();                       // nullptr before RunProgram or a harness sets one
 void set_backend(std::unique_ptr<Backend> b);

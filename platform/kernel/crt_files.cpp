@@ -12,6 +12,10 @@ int crt_rename(const char* oldPath, const char* newPath) {
     std::string to = tavik::map_dos_path(newPath);
     if (from.empty() || to.empty())
         return -1;
+    // Replacing a read-only file would go around the refusal of every open
+    // that writes to it.
+    if (tavik::kernel::is_read_only_file(to))
+        return -1;
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return -1;
     tavik::kernel::mark_program_file(to);  // the temporary name it had was no program's

@@ -62,6 +62,11 @@ int open_host(const std::string& path, int flags) {
         errno = ENOENT;
         return -1;
     }
+    // Checked before the open, which would already truncate it.
+    if ((flags & (O_WRONLY | O_RDWR)) && tavik::kernel::is_read_only_file(path)) {
+        errno = EACCES;
+        return -1;
+    }
     int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
@@ -210,6 +215,11 @@ HFILE OpenFile(LPCSTR path, OFSTRUCT* of, UINT style) {
     if (style & OF_DELETE) {
         if (host.empty() || !tavik::kernel::is_regular_file(host)) {
             of->nErrCode = host.empty() ? 3 : 2;
+            return HFILE_ERROR;
+        }
+        // A read-only file is not deleted: access denied.
+        if (tavik::kernel::is_read_only_file(host)) {
+            of->nErrCode = 5;
             return HFILE_ERROR;
         }
         if (::unlink(host.c_str()) != 0) {

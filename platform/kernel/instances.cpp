@@ -1,8 +1,5 @@
 // Programs' instances and their resources, and the single-instance rule: one
 // lock file per program file in the Windows directory, held while it runs.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -35,6 +32,7 @@ struct RunLocks {
     std::mutex lock;
     std::set<std::string> held;             // the harness's pretended instances
     std::map<std::string, int> ours;        // lock files this process holds
+    std::set<std::string> later;            // programs this process runs as a later instance
 };
 
 RunLocks& run_locks() {
@@ -153,7 +151,7 @@ const IconResource* find_icon(HINSTANCE inst, LPCSTR name) {
     return nullptr;
 }
 
-static std::string program_key(const char* fileName) {
+std::string instance_key(const char* fileName) {
     std::string name = lower(fileName ? fileName : "");
     size_t slash = name.find_last_of("\\/:");
     if (slash != std::string::npos)
@@ -162,40 +160,56 @@ static std::string program_key(const char* fileName) {
 }
 
 bool instance_previous_running(const char* fileName) {
-    std::string key = program_key(fileName);
+    std::string key = instance_key(fileName);
     if (key.empty())
         return false;
     RunLocks& r = run_locks();
     std::lock_guard<std::mutex> g(r.lock);
-    if (r.held.count(key) != 0)
+    r.later.erase(key);
+    if (r.held.count(key) != 0) {
+        r.later.insert(key);
         return true;
+    }
     if (r.ours.count(key) != 0)
         return false;  // this process is that instance
-    std::string dir = host_windows_dir() + "/.tavik-run";
-    if (!make_directories(dir))
+    std::string dir = run_dir(host_windows_dir());
+    if (dir.empty())
         return false;  // without a lock directory every start is the first
-    int fd = ::open((dir + "/" + key + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int fd = lock_file(dir + "/" + key + ".lock", false);
+    if (fd < 0) {
         bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
+        if (busy)
+            r.later.insert(key);
         return busy;
     }
     r.ours[key] = fd;  // kept open: the lock ends with the process
     return false;
 }
 
+bool instance_is_first(const char* fileName) {
+    RunLocks& r = run_locks();
+    std::lock_guard<std::mutex> g(r.lock);
+    std::string key = instance_key(fileName);
+    return r.ours.count(key) != 0 && r.later.count(key) == 0;
+}
+
+bool instance_is_later(const char* fileName) {
+    RunLocks& r = run_locks();
+    std::lock_guard<std::mutex> g(r.lock);
+    return r.later.count(instance_key(fileName)) != 0;
+}
+
 void instance_hold(const char* fileName) {
     RunLocks& r = run_locks();
     std::lock_guard<std::mutex> g(r.lock);
-    r.held.insert(program_key(fileName));
+    r.held.insert(instance_key(fileName));
 }
 
 void instance_reset() {
     RunLocks& r = run_locks();
     std::lock_guard<std::mutex> g(r.lock);
     r.held.clear();
+    r.later.clear();
 }
 
 }  // namespace tavik

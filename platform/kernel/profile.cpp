@@ -1,7 +1,13 @@
 // Profile files (FRACTAL.INI and the like): sections of key=value lines. Reading
 // tolerates hand-edited files (any case, blanks around keys, '=' and values,
-// CRLF or LF, no final newline, ';' comments); writing keeps every other line
-// and replaces the file in one rename, so a crash leaves the old or the new file.
+// CRLF or LF, stray CRs, no final newline, ';' comments); writing keeps every
+// other line and replaces the file in one rename, so a crash leaves the old or
+// the new file.
+//
+// Every program is a process of its own, and several may write one file at
+// once (two settings dialogs saved together). So a write holds the file's lock
+// from its read to its rename; otherwise the later rename would drop what the
+// other wrote meanwhile. Reads take no lock: the rename keeps each file whole.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,9 +44,9 @@ std::string profile_host_path(LPCSTR file) {
     return map_dos_path(file);
 }
 
-ProfileFile read_profile(LPCSTR file) {
+ProfileFile read_host_profile(const std::string& path) {
     ProfileFile p;
-    p.path = profile_host_path(file);
+    p.path = path;
     if (p.path.empty())
         return p;
     FILE* f = std::fopen(p.path.c_str(), "rb");
@@ -65,13 +71,18 @@ ProfileFile read_profile(LPCSTR file) {
             line.text = data.substr(start, end - start);
             start = end + 1;
         }
-        if (!line.text.empty() && line.text.back() == '\r') {
+        // A CR is a line end only before an LF; any other is a stray blank.
+        if (p.endsWithNewline && !line.text.empty() && line.text.back() == '\r') {
             line.text.pop_back();
             line.crlf = true;
         }
         p.lines.push_back(line);
     }
     return p;
+}
+
+ProfileFile read_profile(LPCSTR file) {
+    return read_host_profile(profile_host_path(file));
 }
 
 // "[name]" gives name; anything else gives false.
@@ -171,7 +182,34 @@ bool write_all(int fd, const std::string& data) {
     return true;
 }
 
-bool save_profile(const ProfileFile& p) {
+// The lock of one profile file, taken before the file is read for a write. It
+// lives in the run directory beside the file, keyed by the file's name in any
+// case, as the file itself is found.
+struct WriteLock {
+    std::string run;   // the run directory
+    std::string key;   // the file's name in lower case
+    int fd = -1;
+    explicit WriteLock(const std::string& path) {
+        size_t slash = path.find_last_of('/');
+        std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+        key = lower(slash == std::string::npos ? path : path.substr(slash + 1));
+        if (is_directory(dir))
+            run = run_dir(dir);
+        if (!run.empty())
+            fd = lock_file(run + "/" + key + ".lock", true);
+    }
+    ~WriteLock() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+};
+
+// Called with the file's lock held. The new contents go to one scratch name in
+// the run directory and are renamed over the file; a writer killed part way
+// leaves that scratch copy, which the next write simply replaces.
+bool save_profile(const ProfileFile& p, const WriteLock& lock) {
     std::string data;
     for (size_t i = 0; i < p.lines.size(); ++i) {
         data += p.lines[i].text;
@@ -180,15 +218,12 @@ bool save_profile(const ProfileFile& p) {
             break;
         data += p.lines[i].crlf ? "\r\n" : "\n";
     }
-    size_t slash = p.path.find_last_of('/');
-    std::string dir = slash == std::string::npos ? "." : p.path.substr(0, slash);
-    std::string name = slash == std::string::npos ? p.path : p.path.substr(slash + 1);
-    if (!is_directory(dir))
+    // A settings file the user made read-only stays as it is, as a write open of it would.
+    if (is_read_only_file(p.path))
         return false;
-    std::string temp = dir + "/." + name + ".XXXXXX";
-    std::vector<char> tempName(temp.begin(), temp.end());
-    tempName.push_back(0);
-    int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    std::string temp = lock.run + "/" + lock.key + ".new";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     struct stat st;
@@ -203,18 +238,22 @@ bool save_profile(const ProfileFile& p) {
     bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, data) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok)
-        ok = ::rename(tempName.data(), p.path.c_str()) == 0;
+        ok = ::rename(temp.c_str(), p.path.c_str()) == 0;
     if (!ok)
-        ::unlink(tempName.data());
+        ::unlink(temp.c_str());
     return ok;
 }
 
 bool write_profile(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
     if (section == nullptr)
         return key == nullptr && value == nullptr;  // the platform's "flush": nothing is cached
-    ProfileFile p = read_profile(file);
-    if (p.path.empty())
+    std::string path = profile_host_path(file);
+    if (path.empty())
         return false;
+    WriteLock lock(path);
+    if (lock.fd < 0)
+        return false;
+    ProfileFile p = read_host_profile(path);
     std::string sect = trim(section);
     size_t begin, end;
     bool found = find_section(p, sect, &begin, &end);
@@ -226,7 +265,7 @@ bool write_profile(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
         if (end == p.lines.size())
             p.endsWithNewline = true;
         p.lines.erase(p.lines.begin() + (long)begin, p.lines.begin() + (long)end);
-        return save_profile(p);
+        return save_profile(p, lock);
     }
     std::string k = trim(key);
     if (k.empty())
@@ -238,7 +277,7 @@ bool write_profile(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
         p.lines.erase(p.lines.begin() + (long)at);
         if (at == p.lines.size())
             p.endsWithNewline = true;
-        return save_profile(p);
+        return save_profile(p, lock);
     }
     std::string v = value;
     // A value is one line; a line break in it would make a key of its own.
@@ -253,12 +292,18 @@ bool write_profile(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
         line.text = existing + "=" + v;
         line.crlf = p.lines[at].crlf;
         p.lines[at] = line;
-        return save_profile(p);
+        return save_profile(p, lock);
     }
     if (!p.endsWithNewline) {
-        // The last line gets its line end before anything follows it.
+        // The last line gets its line end before anything follows it; a CR
+        // it ends in becomes part of that line end.
         p.endsWithNewline = true;
-        p.lines.back().crlf = crlf;
+        Line& last = p.lines.back();
+        last.crlf = crlf;
+        if (!last.text.empty() && last.text.back() == '\r') {
+            last.text.pop_back();
+            last.crlf = true;
+        }
     }
     if (found) {
         // After the section's last non-blank line.
@@ -272,7 +317,7 @@ bool write_profile(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file) {
         p.lines.push_back(Line{"[" + sect + "]", crlf});
         p.lines.push_back(line);
     }
-    return save_profile(p);
+    return save_profile(p, lock);
 }
 
 // Leading decimal digits with an optional minus sign, taken modulo 2^16 as the

@@ -9,14 +9,25 @@ namespace tavik::kernel {
 std::string lower(std::string s);
 std::string upper(std::string s);
 bool iequal(const std::string& a, const std::string& b);
-std::string trim(const std::string& s);  // blanks and tabs at both ends
+std::string trim(const std::string& s);  // blanks, tabs and stray CRs at both ends
 
 // The entry of `dir` whose name equals `name` ignoring case (the exact name
 // first); "" when there is none.
 std::string find_entry_nocase(const std::string& dir, const std::string& name);
 bool is_regular_file(const std::string& path);
+// A file without write permission in its mode is read-only, as the DOS
+// attribute was: nothing writes to it or replaces it, not even root, whom the
+// host itself would let through.
+bool is_read_only_file(const std::string& path);
 bool is_directory(const std::string& path);
 bool make_directories(const std::string& path);  // mkdir -p
+// The layer's own directory beside the files of `dir` (.tavik-run), made when
+// missing; "" when it cannot be made. It holds the lock files.
+std::string run_dir(const std::string& dir);
+// Opens (creating) the lock file and takes its exclusive lock, waiting for it
+// or not. Returns the descriptor, which holds the lock until it is closed (or
+// the process ends), or -1 with errno (EWOULDBLOCK: another holds it).
+int lock_file(const std::string& path, bool wait);
 // DOS knows a program by its name (.EXE, .SCR, .COM, .DLL); the host needs
 // the execute bits. Gives them to such a file, as far as its read bits go.
 void mark_program_file(const std::string& path);

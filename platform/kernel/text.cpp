@@ -1,6 +1,9 @@
 // Case-insensitive names and small host file-system helpers for the kernel room.
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -31,9 +34,10 @@ bool iequal(const std::string& a, const std::string& b) {
 
 std::string trim(const std::string& s) {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t'))
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (b < e && blank(s[b]))
         ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
+    while (e > b && blank(s[e - 1]))
         --e;
     return s.substr(b, e - b);
 }
@@ -59,6 +63,11 @@ std::string find_entry_nocase(const std::string& dir, const std::string& name) {
 bool is_regular_file(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_read_only_file(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
 bool is_directory(const std::string& path) {
@@ -91,6 +100,27 @@ bool make_directories(const std::string& path) {
             return false;
     }
     return is_directory(path);
+}
+
+std::string run_dir(const std::string& dir) {
+    std::string run = dir + "/.tavik-run";
+    return make_directories(run) ? run : "";
+}
+
+int lock_file(const std::string& path, bool wait) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    int r;
+    while ((r = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (r != 0) {
+        int why = errno;
+        ::close(fd);
+        errno = why;
+        return -1;
+    }
+    return fd;
 }
 
 int resource_number(LPCSTR name) {

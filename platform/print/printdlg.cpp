@@ -23,6 +23,19 @@ bool system_printers_allowed() {
     return tavik::print_settings().useCups && !tavik::clock_is_virtual() && tavik::settings().backend != "headless";
 }
 
+#ifdef TAVIK_HAVE_CUPS
+// "name/instance" of a CUPS destination, split.
+void split_destination(const std::string& destination, std::string& name, std::string& instance) {
+    name = destination;
+    instance.clear();
+    size_t slash = name.find('/');
+    if (slash != std::string::npos) {
+        instance = name.substr(slash + 1);
+        name = name.substr(0, slash);
+    }
+}
+#endif
+
 struct DialogState {
     std::vector<std::string> printers;
     int chosen = 0;
@@ -169,13 +182,8 @@ bool submit(const std::string& destination, const std::string& pdfPath, const st
 #ifdef TAVIK_HAVE_CUPS
     if (!system_printers_allowed())
         return false;
-    std::string name = destination, instance;
-    size_t slash = name.find('/');
-    if (slash != std::string::npos) {
-        instance = name.substr(slash + 1);
-        name = name.substr(0, slash);
-    }
-    (void)instance;
+    std::string name, instance;
+    split_destination(destination, name, instance);
     return cupsPrintFile(name.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
 #else
     (void)destination;
@@ -183,6 +191,55 @@ bool submit(const std::string& destination, const std::string& pdfPath, const st
     (void)title;
     return false;
 #endif
+}
+
+namespace {
+
+// A quarter of an inch all round, as the office printers of the time kept.
+const int kPdfMargin = 75;
+
+#ifdef TAVIK_HAVE_CUPS
+int dots(int hundredthsOfMm) {
+    return int(long(hundredthsOfMm) * 300 / 2540);
+}
+
+// The default media of a CUPS destination with its margins; false when the
+// destination or its media cannot be had.
+bool cups_page(const std::string& destination, Page& page) {
+    if (!system_printers_allowed())
+        return false;
+    std::string name, instance;
+    split_destination(destination, name, instance);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+    if (!dest)
+        return false;
+    bool ok = false;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        cups_size_t size{};
+        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 && size.length > 0) {
+            page = Page{dots(size.width), dots(size.length), dots(size.left), dots(size.top), dots(size.right),
+                        dots(size.bottom)};
+            ok = page.left + page.right < page.width && page.top + page.bottom < page.height;
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return ok;
+}
+#endif
+
+}  // namespace
+
+Page page_of(const std::string& device, bool cups, bool letter) {
+    Page page{letter ? 2550 : 2480, letter ? 3300 : 3508, kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin};
+#ifdef TAVIK_HAVE_CUPS
+    if (cups)
+        cups_page(device, page);
+#else
+    (void)device;
+    (void)cups;
+#endif
+    return page;
 }
 
 bool paper_is_letter() {

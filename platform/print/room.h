@@ -14,4 +14,15 @@ std::vector<std::string> printers();
 bool submit(const std::string& destination, const std::string& pdfPath, const std::string& title);
 bool paper_is_letter();
 
+// A printer's sheet and the part of it that it prints on, in dots of 300 per
+// inch: the printer DC's origin is the printable area's corner.
+struct Page {
+    int width = 0, height = 0;                  // the sheet
+    int left = 0, top = 0, right = 0, bottom = 0;   // the margins it cannot print in
+};
+// The page of "PDF file" (the paper with the margins of a common office
+// printer) or of a CUPS destination (its default media and the imageable
+// area CUPS reports; the PDF page when CUPS does not say).
+Page page_of(const std::string& device, bool cups, bool letter);
+
 }  // namespace tavik::print

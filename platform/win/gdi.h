@@ -127,6 +127,8 @@
 #define SETABORTPROC 9
 #define STARTDOC 10
 #define ENDDOC 11
+#define GETPHYSPAGESIZE 12
+#define GETPRINTINGOFFSET 13
 #define SP_ERROR (-1)
 #define SP_APPABORT (-2)
 #define SP_USERABORT (-3)

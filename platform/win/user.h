@@ -39,6 +39,7 @@
 #define WM_NCACTIVATE 0x0086
 #define WM_GETDLGCODE 0x0087
 #define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONDBLCLK 0x00A3
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
@@ -426,6 +427,14 @@
 #define HELP_HELPONHELP 0x0004
 #define HELP_FORCEFILE 0x0009
 
+// WM_SYSCOMMAND: the commands of the system menu (the low four bits are the platform's own).
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
+#define SC_MINIMIZE 0xF020
+#define SC_MAXIMIZE 0xF030
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+
 // Menus.
 #define MF_STRING 0x0000
 #define MF_ENABLED 0x0000
@@ -584,6 +593,12 @@ COLORREF GetSysColor(int index);
 // Timing.
 DWORD GetTickCount(void);
 DWORD GetCurrentTime(void);
+// A timer posts WM_TIMER (wParam its id) every `elapse` ms on the tick count,
+// or, with a procedure, has DispatchMessage call it. Without a window the id
+// is chosen and returned. 0: failed.
+typedef void (*TIMERPROC)(HWND, UINT, UINT, DWORD);
+UINT SetTimer(HWND hwnd, UINT id, UINT elapse, TIMERPROC proc);
+BOOL KillTimer(HWND hwnd, UINT id);
 
 // Message boxes and help.
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

@@ -6,25 +6,23 @@
 
 DynamicState Dynamic;
 
-static const char SettingsSection[] = "Quorvane Screen Saver.Korua";
-static const char SettingsFile[] = "FRACTAL.INI";
 static const char DialogCaption[] = "Dynamic Screen Saver";
 
 const SaverDescriptor DynamicDescriptor = {
-    SettingsSection,
-    DialogCaption,
-    2000,
-    701,
-    702,
-    DynamicWndProc,
-    DynamicSettingsDlgProc,
-    DrawDynamicRow,
-    LoadDynamicSettings,
-    SaveDynamicSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.Korua",
+    .DialogCaption = DialogCaption,
+    .SettingsDialogId = IDD_DYNAMIC_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE_700,
+    .ChangeId = IDC_CHANGE_PASSWORD_700,
+    .WndProc = DynamicWndProc,
+    .SettingsDlgProc = DynamicSettingsDlgProc,
+    .DrawStep = DrawDynamicRow,
+    .LoadSettings = LoadDynamicSettings,
+    .SaveSettings = SaveDynamicSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo DynamicProgram = {
@@ -93,25 +91,21 @@ int DynamicEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTa
 
 void LoadDynamicSettings() {
     DynamicState& s = Dynamic;
-    // The padded names read the keys written without blanks; the profile
-    // reads 16-bit values, so a hand-written -5 comes back as -5.
-    s.Detail = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Detail ", 1, SettingsFile));
-    s.Invert = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Invert ", 0, SettingsFile));
-    s.Fractal = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Fractal", 0, SettingsFile));
-    s.Index = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Index  ", 0, SettingsFile));
-    s.Palette = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Palette", 0, SettingsFile));
-    s.Delay = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Delay", 0, SettingsFile));
+    // The padded names read the keys written without blanks.
+    s.Detail = ReadSettingsInt("Detail ", 1);
+    s.Invert = ReadSettingsInt("Invert ", 0);
+    s.Fractal = ReadSettingsInt("Fractal", 0);
+    s.Index = ReadSettingsInt("Index  ", 0);
+    s.Palette = ReadSettingsInt("Palette", 0);
+    s.Delay = ReadSettingsInt("Delay", 0);
     ReadPasswordKeys();
 }
 
 LRESULT DynamicWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        ReadScreenSize();
+        StartSaverWindow(window, SaverSeed::ClockSeconds);
         Dynamic.Record.screen_height = Shell.ScreenHeight;
-        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
-        LoadDynamicSettings();
-        PostMessage(window, WM_USER, 0, 0);
         break;
     case WM_USER: {
         HDC dc = GetDC(window);

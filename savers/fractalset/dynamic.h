@@ -9,6 +9,9 @@
 #include "savers/common/progressive_renderer.h"
 #include "shell/shell.h"
 
+// koru.scr's settings dialog has a resource number of its own.
+enum : int { IDD_DYNAMIC_SETTINGS = 2000 };
+
 // korudll.dll's exports, bound by ordinal when the program starts.
 struct KorudllImports {
     HINSTANCE Module;

@@ -8,7 +8,7 @@ namespace {
 const DWORD Radio = BS_AUTORADIOBUTTON;
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2000},
+    {nullptr, IDD_DYNAMIC_SETTINGS},
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     "Tavik Dynamic",
     50, 15, 170, 280,
@@ -48,8 +48,8 @@ const DialogTemplate SettingsDialog = {
         {"STATIC", "Delay", -1, SS_LEFT, 15, 219, 20, 10},
         {"SCROLLBAR", "", 801, SBS_HORZ | WS_TABSTOP, 50, 219, 100, 10},
         {"STATIC", "", -1, SS_GRAYFRAME, 4, 234, 162, 16},
-        {"BUTTON", "Password Enable", 701, BS_CHECKBOX | WS_TABSTOP, 25, 238, 65, 9},
-        {"BUTTON", "CHANGE", 702, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 238, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE_700, BS_CHECKBOX | WS_TABSTOP, 25, 238, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD_700, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 238, 40, 10},
         {"STATIC", "", -1, SS_GRAYRECT, 1, 253, 168, 27},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 257, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 257, 40, 20},

@@ -22,9 +22,6 @@ enum : int {
     IDC_DELAY = 801,
 };
 
-const char SettingsSection[] = "Quorvane Screen Saver.Korua";
-const char SettingsFile[] = "FRACTAL.INI";
-
 const char* const FractalList[11] = {
     "All Fractals randomly selected", "Basic Korua set", "Cos(z)", "Exp(z)", "Sin(z)", "Newtexp(z)",
     "Jul_m_mg", "Mandel", "3h_four", "Cells", "Magmag",
@@ -68,12 +65,6 @@ void ScrollDelay(HWND dialog, WPARAM code, LPARAM lParam) {
     if (ScrollSettingsBar(bar, code, lParam, 10)) Dynamic.Delay = static_cast<int16_t>(GetScrollPos(bar, SB_CTL));
 }
 
-void WriteKey(const char* key, int value) {
-    char text[16];
-    wsprintf(text, "%d", value);
-    WritePrivateProfileString(SettingsSection, key, text, SettingsFile);
-}
-
 }  // namespace
 
 void CheckDetailRadio(HWND dialog) {
@@ -96,12 +87,12 @@ void CheckPaletteRadio(HWND dialog) {
 
 void SaveDynamicSettings(HWND) {
     const DynamicState& s = Dynamic;
-    WriteKey("Detail", s.Detail);
-    WriteKey("Index", s.Index);
-    WriteKey("Fractal", s.Fractal);
-    WriteKey("Invert", s.Invert);
-    WriteKey("Palette", s.Palette);
-    WriteKey("Delay", s.Delay);
+    WriteSettingsInt("Detail", s.Detail);
+    WriteSettingsInt("Index", s.Index);
+    WriteSettingsInt("Fractal", s.Fractal);
+    WriteSettingsInt("Invert", s.Invert);
+    WriteSettingsInt("Palette", s.Palette);
+    WriteSettingsInt("Delay", s.Delay);
     WritePasswordKeys();
 }
 
@@ -165,13 +156,9 @@ BOOL DynamicSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             s.Fractal = 0;
             s.Index = 0;
             s.Palette = 0;
-            SaveDynamicSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         }
-        BOOL result = FALSE;
-        HandleShellCommand(dialog, wParam, &result);
-        return result;
+        return HandleShellCommand(dialog, wParam);
     }
     }
     return FALSE;

@@ -6,24 +6,21 @@
 
 DepthweaveState Depthweave;
 
-static const char SettingsSection[] = "Quorvane Screen Saver.Depthweave";
-static const char SettingsFile[] = "FRACTAL.INI";
-
 const SaverDescriptor DepthweaveDescriptor = {
-    SettingsSection,
-    "Depthweave Screen Saver",
-    2500,
-    1030,
-    1100,
-    DepthweaveWndProc,
-    DepthweaveSettingsDlgProc,
-    DepthweaveDrawStep,
-    LoadDepthweaveSettings,
-    SaveDepthweaveSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    ReleaseDepthweaveObjects,
+    .ClassName = "Quorvane Screen Saver.Depthweave",
+    .DialogCaption = "Depthweave Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = DepthweaveWndProc,
+    .SettingsDlgProc = DepthweaveSettingsDlgProc,
+    .DrawStep = DepthweaveDrawStep,
+    .LoadSettings = LoadDepthweaveSettings,
+    .SaveSettings = SaveDepthweaveSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = ReleaseDepthweaveObjects,
 };
 
 const tavik::ProgramInfo DepthweaveProgram = {
@@ -37,12 +34,11 @@ int DepthweaveEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR comman
 
 void LoadDepthweaveSettings() {
     DepthweaveState& s = Depthweave;
-    // The profile reads 16-bit values: a hand-written -5 comes back as -5.
-    s.Delay = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Slide1", 14, SettingsFile));
-    s.MonitorSize = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Slide2", 7, SettingsFile));
-    s.FractalView = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "List1", 2, SettingsFile));
-    s.ShapeLayout = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "List2", 2, SettingsFile));
-    s.HiddenImage = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "radio", 2, SettingsFile));
+    s.Delay = ReadSettingsInt("Slide1", 14);
+    s.MonitorSize = ReadSettingsInt("Slide2", 7);
+    s.FractalView = ReadSettingsInt("List1", 2);
+    s.ShapeLayout = ReadSettingsInt("List2", 2);
+    s.HiddenImage = ReadSettingsInt("radio", 2);
     ReadPasswordKeys();
 }
 
@@ -61,14 +57,11 @@ void ReleaseDepthweaveObjects() {
 LRESULT DepthweaveWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        // The tick-count seed is the one in force.
-        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
-        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
-        ReadScreenSize();
-        LoadDepthweaveSettings();
+        // Seeded from the clock first; the tick-count seed that follows is the one in force.
+        SeedRandomFrom(SaverSeed::ClockSeconds);
+        StartSaverWindow(window, SaverSeed::TickCount);
         // Without it every depth sample reads as the far plane.
         Depthweave.DepthRow.reset(new (std::nothrow) int16_t[Shell.ScreenWidth]());
-        PostMessage(window, WM_USER, 0, 0);
         break;
     case WM_USER:
         StartStereoPicture();

@@ -8,7 +8,7 @@ using tavik::DialogTemplate;
 namespace {
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     "Stereo Depthweave",
     73, 67, 170, 198,
@@ -28,8 +28,8 @@ const DialogTemplate SettingsDialog = {
         {"BUTTON", "Shapes", 202, BS_AUTORADIOBUTTON | WS_TABSTOP, 95, 115, 35, 12},
         {"LISTBOX", "", 450, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_GROUP, 30, 130, 46, 20},
         {"LISTBOX", "", 460, LBS_NOTIFY | WS_VSCROLL | WS_BORDER, 90, 130, 46, 20},
-        {"BUTTON", "Password Enable", 1030, BS_CHECKBOX | WS_TABSTOP, 25, 159, 65, 9},
-        {"BUTTON", "CHANGE", 1100, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 158, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE, BS_CHECKBOX | WS_TABSTOP, 25, 159, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 158, 40, 10},
         {"STATIC", "", -1, SS_GRAYRECT | WS_BORDER, 1, 171, 168, 26},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 174, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 174, 40, 20},

@@ -14,9 +14,6 @@ enum : int {
     IDC_SHAPES = 202,
 };
 
-const char SettingsSection[] = "Quorvane Screen Saver.Depthweave";
-const char SettingsFile[] = "FRACTAL.INI";
-
 const char* const FractalViews[] = {"Normal", "Inverted", "Random"};
 const char* const ShapeLayouts[] = {"Full Screen", "Tiled", "Random"};
 
@@ -74,22 +71,16 @@ int16_t ListSelection(HWND dialog, int id) {
     return static_cast<int16_t>(SendDlgItemMessage(dialog, id, LB_GETCURSEL, 0, 0));
 }
 
-void WriteKey(const char* key, int value) {
-    char text[16];
-    wsprintf(text, "%d", value);
-    WritePrivateProfileString(SettingsSection, key, text, SettingsFile);
-}
-
 }  // namespace
 
 void SaveDepthweaveSettings(HWND dialog) {
     DepthweaveState& s = Depthweave;
-    WriteKey("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_DELAY), SB_CTL));
-    WriteKey("Slide2", s.MonitorSize);
-    WriteKey("List1", s.FractalView);
-    WriteKey("List2", s.ShapeLayout);
+    WriteSettingsInt("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_DELAY), SB_CTL));
+    WriteSettingsInt("Slide2", s.MonitorSize);
+    WriteSettingsInt("List1", s.FractalView);
+    WriteSettingsInt("List2", s.ShapeLayout);
     s.HiddenImage = IsDlgButtonChecked(dialog, IDC_SHAPES) ? 2 : 1;
-    WriteKey("radio", s.HiddenImage);
+    WriteSettingsInt("radio", s.HiddenImage);
     WritePasswordKeys();
 }
 
@@ -112,9 +103,7 @@ BOOL DepthweaveSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
             s.FractalView = 2;
             s.ShapeLayout = 2;
             SetScrollPos(GetDlgItem(dialog, IDC_DELAY), SB_CTL, 15, TRUE);
-            SaveDepthweaveSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         case IDC_FRACTALS:
             EnableItem(dialog, IDC_FRACTAL_VIEW, TRUE);
             EnableItem(dialog, IDC_SHAPE_LAYOUT, FALSE);
@@ -132,11 +121,8 @@ BOOL DepthweaveSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
         case IDC_SHAPE_LAYOUT:
             s.ShapeLayout = ListSelection(dialog, IDC_SHAPE_LAYOUT);
             return TRUE;
-        default: {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
-        }
+        default:
+            return HandleShellCommand(dialog, wParam);
         }
     }
     return FALSE;

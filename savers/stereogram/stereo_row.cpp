@@ -74,11 +74,33 @@ int LoadPattern() {
 
 namespace {
 
-// The contexts of one row's conversion.
+// The contexts of one row's conversion: the row is built in a one-row bitmap
+// and then shown whole, so the screen never shows a half-built row.
 struct RowContext {
-    HDC line;      // holds LineBitmap
+    HDC line;      // holds the row's bitmap
     HDC pattern;   // holds StretchedPattern; 0 when there is none
     int pw;
+};
+
+// What a row's conversion holds while it runs, to be given back after it.
+struct RowBuffers {
+    HDC patternDC;
+    HDC lineDC;
+    HBITMAP lineBitmap;
+    HGDIOBJ previousPattern;
+    HGDIOBJ previousLine;
+};
+
+// One half of the row, walked outward from the centre strip: to the right
+// (step +1), where column x repeats the column one separation to its left, or
+// to the left (step -1), the same in mirror image. "Beyond" means further
+// along the walk.
+struct HalfWalk {
+    int step;
+    int startSample;   // the sample at the centre strip whose column is taken as written
+    int lastSample;    // the last sample walked
+    int sourceLimit;   // sources before this column (against the walk) are never hidden: the far screen edge
+    int edge;          // the screen's last column in the walk's direction
 };
 
 // Depth level 0..24 of sample i; outside the samples, the far plane.
@@ -97,6 +119,17 @@ int PairSeparation(int h, int pw) {
     return (100 - h) * pw / 100;
 }
 
+bool Beyond(int a, int b, int step) {
+    return step > 0 ? a > b : a < b;
+}
+
+// The column that sample i at depth `level` writes: walking right a pattern
+// width to its right, less the depth's shift; walking left the shift to its right.
+int PairColumn(const HalfWalk& walk, int i, int level, int pw) {
+    const int shift = PairShift(level, pw);
+    return walk.step > 0 ? i + pw - shift : i + shift;
+}
+
 // L[q] := pattern pixel (q, patternRow); black while no texture is loaded.
 void PutPatternPixel(const RowContext& row, int q, int patternRow) {
     if (row.pattern != 0)
@@ -109,6 +142,98 @@ void CopyLinePixel(const RowContext& row, int to, int from) {
     SetPixel(row.line, to, 0, GetPixel(row.line, from, 0));
 }
 
+// The contexts and the row's bitmap, with the pattern selected when there is
+// one. False when one of them could not be had: nothing is left held, and the
+// row is tried again at the next pass.
+bool OpenRowBuffers(HDC dc, int w, RowBuffers* b) {
+    const DepthweaveState& s = Depthweave;
+    b->patternDC = CreateCompatibleDC(dc);
+    b->lineDC = CreateCompatibleDC(dc);
+    b->lineBitmap = CreateCompatibleBitmap(dc, w, 1);
+    if (b->patternDC == 0 || b->lineDC == 0 || b->lineBitmap == 0) {
+        if (b->lineBitmap != 0)
+            DeleteObject(b->lineBitmap);
+        if (b->lineDC != 0)
+            DeleteDC(b->lineDC);
+        if (b->patternDC != 0)
+            DeleteDC(b->patternDC);
+        return false;
+    }
+    b->previousPattern = s.StretchedPattern != 0 ? SelectObject(b->patternDC, s.StretchedPattern) : 0;
+    b->previousLine = SelectObject(b->lineDC, b->lineBitmap);
+    return true;
+}
+
+void CloseRowBuffers(const RowBuffers& b) {
+    SelectObject(b.lineDC, b.previousLine);
+    if (b.previousPattern != 0)
+        SelectObject(b.patternDC, b.previousPattern);
+    DeleteDC(b.lineDC);
+    DeleteDC(b.patternDC);
+    DeleteObject(b.lineBitmap);
+}
+
+// The depth image under the row: the brightness of each sample column, which
+// starts half a pattern width in.
+void ReadDepthSamples(HDC dc, int y) {
+    DepthweaveState& s = Depthweave;
+    if (!s.DepthRow)
+        return;
+    const int pw = s.PatternWidth;
+    for (int i = 0; i < s.SamplesPerRow; i++) {
+        COLORREF c = GetPixel(dc, pw / 2 + i, y);
+        s.DepthRow[i] = static_cast<int16_t>((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+    }
+}
+
+// The centre strip comes from the texture itself.
+void DrawCentreStrip(const RowContext& row, int c0, int patternRow) {
+    if (row.pattern != 0)
+        BitBlt(row.line, c0 + 1, 0, row.pw, 1, row.pattern, 0, patternRow, SRCCOPY);
+    else
+        PatBlt(row.line, c0 + 1, 0, row.pw, 1, BLACKNESS);
+}
+
+// Gaps and hidden sources take the texture's mirrored row; past the last
+// sample the texture runs on in its own row to the screen's edge.
+void WalkHalf(const RowContext& row, const HalfWalk& walk, int patternRow, int mirroredRow) {
+    const int step = walk.step, pw = row.pw;
+    int lastWritten = PairColumn(walk, walk.startSample, DepthLevel(walk.startSample), pw);
+    int sourceLimit = walk.sourceLimit;
+    int x = lastWritten;
+    for (int i = walk.startSample + step; !Beyond(i, walk.lastSample, step); i += step) {
+        const int level = DepthLevel(i);
+        x = PairColumn(walk, i, level, pw);
+        const int source = x - step * PairSeparation(level, pw);
+        if (Beyond(x, lastWritten + step, step)) {
+            // A farther depth opened a gap: fresh texture.
+            for (int q = lastWritten + step; !Beyond(q, x, step); q += step)
+                PutPatternPixel(row, q, mirroredRow);
+        } else if (Beyond(sourceLimit, source, step)) {
+            // The source lies behind a nearer surface.
+            PutPatternPixel(row, x, mirroredRow);
+        } else {
+            CopyLinePixel(row, x, source);
+            if (Beyond(source, sourceLimit + step, step))
+                sourceLimit = source;
+        }
+        if (Beyond(x, lastWritten, step))
+            lastWritten = x;
+    }
+    for (int q = x + step; !Beyond(q, walk.edge, step); q += step)
+        PutPatternPixel(row, q, patternRow);
+}
+
+// After the last row the picture stays for Delay seconds, then the next starts.
+void HoldFinishedPicture() {
+    DepthweaveState& s = Depthweave;
+    const uint32_t wait = s.Delay > 0 ? static_cast<uint32_t>(s.Delay) * 1000u : 0u;
+    if (GetTickCount() - s.PictureDoneTick > wait) {
+        s.CurrentRow = 0;
+        PostMessage(Shell.SaverWindow, WM_USER, 0, 0);
+    }
+}
+
 }  // namespace
 
 void DrawStereoRow() {
@@ -118,11 +243,7 @@ void DrawStereoRow() {
     const int y = s.CurrentRow;
 
     if (y >= h) {
-        const uint32_t wait = s.Delay > 0 ? static_cast<uint32_t>(s.Delay) * 1000u : 0u;
-        if (GetTickCount() - s.PictureDoneTick > wait) {
-            s.CurrentRow = 0;
-            PostMessage(window, WM_USER, 0, 0);
-        }
+        HoldFinishedPicture();
         return;
     }
 
@@ -132,102 +253,27 @@ void DrawStereoRow() {
     HDC dc = GetDC(window);
     if (dc == 0)
         return;
-    HDC patternDC = CreateCompatibleDC(dc);
-    HDC lineDC = CreateCompatibleDC(dc);
-    HBITMAP lineBitmap = CreateCompatibleBitmap(dc, w, 1);
-    if (patternDC == 0 || lineDC == 0 || lineBitmap == 0) {
-        // The row is tried again at the next pass.
-        if (lineBitmap != 0)
-            DeleteObject(lineBitmap);
-        if (lineDC != 0)
-            DeleteDC(lineDC);
-        if (patternDC != 0)
-            DeleteDC(patternDC);
+    RowBuffers buffers;
+    if (!OpenRowBuffers(dc, w, &buffers)) {
         ReleaseDC(window, dc);
         return;
     }
-    HGDIOBJ previousPattern = s.StretchedPattern != 0 ? SelectObject(patternDC, s.StretchedPattern) : 0;
-    HGDIOBJ previousLine = SelectObject(lineDC, lineBitmap);
 
     const int pw = s.PatternWidth;
     const int samples = s.SamplesPerRow;
     const int c0 = s.StartColumn;
-    const RowContext row = {lineDC, s.StretchedPattern != 0 ? patternDC : static_cast<HDC>(0), pw};
+    const RowContext row = {buffers.lineDC, s.StretchedPattern != 0 ? buffers.patternDC : static_cast<HDC>(0), pw};
     const int r = y % pw;
     const int rBottom = pw - 1 - r;
 
-    if (s.DepthRow) {
-        for (int i = 0; i < samples; i++) {
-            COLORREF c = GetPixel(dc, pw / 2 + i, y);
-            s.DepthRow[i] = static_cast<int16_t>((GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
-        }
-    }
+    ReadDepthSamples(dc, y);
+    DrawCentreStrip(row, c0, r);
+    WalkHalf(row, {.step = 1, .startSample = c0, .lastSample = samples - 1, .sourceLimit = 0, .edge = w - 1}, r,
+             rBottom);
+    WalkHalf(row, {.step = -1, .startSample = c0 + 4, .lastSample = 1, .sourceLimit = w, .edge = 0}, r, rBottom);
+    BitBlt(dc, 0, y, w, 1, buffers.lineDC, 0, 0, SRCCOPY);
 
-    // The centre strip comes from the texture itself.
-    if (row.pattern != 0)
-        BitBlt(lineDC, c0 + 1, 0, pw, 1, patternDC, 0, r, SRCCOPY);
-    else
-        PatBlt(lineDC, c0 + 1, 0, pw, 1, BLACKNESS);
-
-    // Right half: column xr repeats column xs, one separation to its left.
-    int lastWritten = c0 + pw - PairShift(DepthLevel(c0), pw);
-    int sourceLimit = 0;
-    int xr = lastWritten;
-    for (int i = c0 + 1; i <= samples - 1; i++) {
-        const int level = DepthLevel(i);
-        xr = i + pw - PairShift(level, pw);
-        const int xs = xr - PairSeparation(level, pw);
-        if (lastWritten + 1 < xr) {
-            // A farther depth opened a gap: fresh texture.
-            for (int q = lastWritten + 1; q <= xr; q++)
-                PutPatternPixel(row, q, rBottom);
-        } else if (xs < sourceLimit) {
-            // The source lies behind a nearer surface.
-            PutPatternPixel(row, xr, rBottom);
-        } else {
-            CopyLinePixel(row, xr, xs);
-            if (sourceLimit + 1 < xs)
-                sourceLimit = xs;
-        }
-        if (xr > lastWritten)
-            lastWritten = xr;
-    }
-    for (int q = xr + 1; q <= w - 1; q++)
-        PutPatternPixel(row, q, r);
-
-    // Left half, in mirror image: column xl repeats column xs to its right.
-    lastWritten = c0 + 4 + PairShift(DepthLevel(c0 + 4), pw);
-    sourceLimit = w;
-    int xl = lastWritten;
-    for (int i = c0 + 3; i >= 1; i--) {
-        const int level = DepthLevel(i);
-        xl = i + PairShift(level, pw);
-        const int xs = xl + PairSeparation(level, pw);
-        if (lastWritten - 1 > xl) {
-            for (int q = lastWritten - 1; q >= xl; q--)
-                PutPatternPixel(row, q, rBottom);
-        } else if (xs > sourceLimit) {
-            PutPatternPixel(row, xl, rBottom);
-        } else {
-            CopyLinePixel(row, xl, xs);
-            if (sourceLimit - 1 > xs)
-                sourceLimit = xs;
-        }
-        if (xl < lastWritten)
-            lastWritten = xl;
-    }
-    for (int q = xl - 1; q >= 0; q--)
-        PutPatternPixel(row, q, r);
-
-    // The screen never shows a half-built row.
-    BitBlt(dc, 0, y, w, 1, lineDC, 0, 0, SRCCOPY);
-
-    SelectObject(lineDC, previousLine);
-    if (previousPattern != 0)
-        SelectObject(patternDC, previousPattern);
-    DeleteDC(lineDC);
-    DeleteDC(patternDC);
-    DeleteObject(lineBitmap);
+    CloseRowBuffers(buffers);
     ReleaseDC(window, dc);
 
     s.CurrentRow = static_cast<int16_t>(y + 1);

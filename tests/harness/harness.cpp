@@ -159,7 +159,10 @@ Session::Session(Config config) : impl_(new Impl) {
     if (getcwd(here, sizeof here)) impl_->oldCwd = here;
     if (chdir(impl_->cwd.c_str()) != 0) throw std::runtime_error("cannot enter " + impl_->cwd);
 
+    // Each session starts from what a fresh process would see: no faults, no
+    // recorded calls and no answers or boxes that an earlier session set up.
     for (int f = 0; f < static_cast<int>(tavik::Fault::Count); ++f) tavik::fault_set(static_cast<tavik::Fault>(f), 0);
+    tavik::records() = tavik::Records{};
     tavik::Settings& s = tavik::settings();
     s = tavik::Settings{};
     s.windir = impl_->windir;
@@ -172,6 +175,7 @@ Session::Session(Config config) : impl_(new Impl) {
     tavik::clock_set_ticks(config.startTicks);
     tavik::clock_set_seconds(config.startSeconds);
     tavik::set_backend(tavik::make_headless_backend());
+    tavik::platform_reset_program();
     tavik::display_init(config.width, config.height, s.palette);
     tavik::display_show_desktop();
     tavik::core::input_reset();
@@ -409,6 +413,20 @@ void Session::clickControl(HWND dialog, int id) {
     auto c = control(dialog, id);
     if (!c) return;
     click((c->rect.left + c->rect.right) / 2, (c->rect.top + c->rect.bottom) / 2);
+}
+
+RECT Session::systemMenuBox(HWND window) const { return tavik::core::nonclient_part(window, tavik::core::HitSysMenu); }
+
+RECT Session::scrollBar(HWND window, int bar) const {
+    using namespace tavik::core;
+    return nonclient_part(window, bar == SB_HORZ ? HitHScroll : HitVScroll);
+}
+
+std::vector<MenuItemInfo> Session::openMenu() const {
+    std::vector<MenuItemInfo> out;
+    for (const auto& it : tavik::core::open_menu_items())
+        out.push_back(MenuItemInfo{it.text, it.id, !(it.flags & (MF_GRAYED | MF_DISABLED))});
+    return out;
 }
 
 HWND Session::activeWindow() const { return tavik::core::state().active; }

@@ -36,6 +36,12 @@ struct ControlInfo {
     RECT rect;               // screen coordinates
 };
 
+struct MenuItemInfo {
+    std::string text;        // as the program wrote it, '&' and tab included; empty for a separator
+    UINT id;
+    bool enabled;
+};
+
 struct WindowInfo {
     HWND hwnd;
     std::string className;
@@ -95,6 +101,11 @@ public:
     std::optional<WindowInfo> findWindow(const std::string& captionOrClass) const;
     std::optional<ControlInfo> control(HWND dialog, int id) const;
     void clickControl(HWND dialog, int id);       // a mouse click in the middle of the control
+    // The frame's system menu box and window scroll bars (SB_HORZ, SB_VERT),
+    // in screen coordinates; empty when the window has none.
+    RECT systemMenuBox(HWND window) const;
+    RECT scrollBar(HWND window, int bar) const;
+    std::vector<MenuItemInfo> openMenu() const;   // the items of the popup menu that is open, if any
     HWND activeWindow() const;
     HWND focusWindow() const;
 

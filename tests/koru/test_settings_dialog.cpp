@@ -1,6 +1,6 @@
 // The settings dialog 2000, driven as a user would: what it shows for the
-// settings in FRACTAL.INI, what OK, CANCEL and DEFAULT write, and that the
-// saver reads back what the dialog wrote.
+// settings in FRACTAL.INI, what OK, CANCEL (also its system menu's Close) and
+// DEFAULT write, and that the saver reads back what the dialog wrote.
 #include <string>
 #include "tests/koru/koru_test.h"
 
@@ -146,15 +146,33 @@ TEST_F(SettingsDialog, OkWritesTheChoicesAndTheSaverReadsThem) {
     EXPECT_EQ(Dynamic.Record.fractal_type, TypeCells);
 }
 
+// The dialog has a system menu: its Close, and Alt+F4, are CANCEL.
 TEST_F(SettingsDialog, CancelWritesNothing) {
-    HWND dialog = Open({"Palette=2"});
-    const std::string before = s.readFile("FRACTAL.INI");
-    Click(dialog, RadioGreen);
-    Click(dialog, PasswordEnable);
-    Select(dialog, 4);
-    Scroll(dialog, SB_PAGEDOWN);
-    Close(dialog, IDCANCEL);
-    EXPECT_EQ(s.readFile("FRACTAL.INI"), before);
+    enum class Way { Button, SystemMenuClose, AltF4 };
+    for (Way way : {Way::Button, Way::SystemMenuClose, Way::AltF4}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        HWND dialog = Open({"Palette=2"});
+        const std::string before = s.readFile("FRACTAL.INI");
+        Click(dialog, RadioGreen);
+        Click(dialog, PasswordEnable);
+        Select(dialog, 4);
+        Scroll(dialog, SB_PAGEDOWN);
+        if (way == Way::Button) {
+            Close(dialog, IDCANCEL);
+        } else {
+            if (way == Way::AltF4) {
+                s.key(VK_F1 + 3, true);
+            } else {
+                RECT box = s.systemMenuBox(dialog);
+                s.click((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+                s.idle(2);
+                s.key('C');
+            }
+            ASSERT_TRUE(s.runUntilExit(100));
+            EXPECT_EQ(s.exitCode(), 0);
+        }
+        EXPECT_EQ(s.readFile("FRACTAL.INI"), before);
+    }
 }
 
 TEST_F(SettingsDialog, DefaultWritesTheDefaultsWhateverWasChosen) {

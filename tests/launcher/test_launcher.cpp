@@ -1,5 +1,6 @@
 // tavik.exe driven as a user would: the list, TEST and SETUP with the command
-// lines they start, the error and refusal boxes, help, about and quit.
+// lines they start, the error and refusal boxes, help, about, quit, and
+// closing with the keys and the system menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -183,19 +184,36 @@ TEST(Launcher, NothingSelectedKeepsTheLastChoice) {
     EXPECT_EQ(l.started[0], "C:\\WINDOWS\\MOIRE.SCR s");
 }
 
-TEST(Launcher, HelpOnScreenSaversOpensTheHelpFile) {
-    Launched l;
-    l.press(IDC_SAVER_HELP);
-    ASSERT_EQ(l.session.helpCalls().size(), 1u);
-    EXPECT_EQ(l.session.helpCalls()[0].file, "cardel.hlp");
-    EXPECT_EQ(l.session.helpCalls()[0].command, HELP_FORCEFILE);
-    EXPECT_EQ(l.session.helpCalls()[0].hwnd, l.dialog);
+// No help engine is built: whether the help file is installed (the shipped
+// placeholder) or not, the box says help is not available, and the launcher
+// stays.
+TEST(Launcher, HelpOnScreenSaversSaysHelpIsNotAvailable) {
+    for (bool installed : {false, true}) {
+        SCOPED_TRACE(installed ? "installed" : "missing");
+        Launched l;
+        if (installed) l.session.writeFile("cardel.hlp", "placeholder");
+        l.press(IDC_SAVER_HELP);
+        ASSERT_EQ(l.session.helpCalls().size(), 1u);
+        EXPECT_EQ(l.session.helpCalls()[0].file, "cardel.hlp");
+        EXPECT_EQ(l.session.helpCalls()[0].command, HELP_FORCEFILE);
+        EXPECT_EQ(l.session.helpCalls()[0].hwnd, l.dialog);
+        ASSERT_EQ(l.session.messageBoxes().size(), 1u);
+        EXPECT_EQ(l.session.messageBoxes()[0].text, installed
+                                                        ? "Help is not available: cardel.hlp cannot be shown on this system."
+                                                        : "Help is not available: cardel.hlp is not installed.");
+        EXPECT_EQ(l.session.messageBoxes()[0].caption, "Help");
+        EXPECT_EQ(l.session.messageBoxes()[0].owner, l.dialog);
+        EXPECT_TRUE(l.started.empty());
+        EXPECT_TRUE(l.session.running());
+    }
 }
+
+enum class CloseBy { Ok, Escape, SystemMenu, AltF4 };
 
 struct BoxCase {
     int button;
     const char* caption;
-    bool closeWithEscape;
+    CloseBy closeBy;
 };
 
 class Boxes : public ::testing::TestWithParam<BoxCase> {};
@@ -207,21 +225,52 @@ TEST_P(Boxes, OpenModalAndClose) {
     auto box = l.session.findWindow(c.caption);
     ASSERT_TRUE(box) << c.caption;
     EXPECT_FALSE(l.session.findWindow(PlayCaption)->enabled);
-    if (c.closeWithEscape) {
-        l.session.key(VK_ESCAPE);  // the system menu's Close and Escape both mean Cancel
-        l.session.idle(3);
-    } else {
+    switch (c.closeBy) {
+    case CloseBy::Ok:
         l.session.clickControl(box->hwnd, IDOK);
-        l.session.idle(3);
+        break;
+    case CloseBy::Escape:
+        l.session.key(VK_ESCAPE);
+        break;
+    case CloseBy::SystemMenu: {
+        // The box's system menu, opened with a click, and its Close.
+        RECT sysBox = l.session.systemMenuBox(box->hwnd);
+        l.session.click((sysBox.left + sysBox.right) / 2, (sysBox.top + sysBox.bottom) / 2);
+        l.session.idle(2);
+        EXPECT_FALSE(l.session.openMenu().empty());
+        l.session.key('C');
+        break;
     }
+    case CloseBy::AltF4:
+        l.session.key(VK_F1 + 3, true);
+        break;
+    }
+    l.session.idle(3);
     EXPECT_FALSE(l.session.findWindow(c.caption));
     EXPECT_TRUE(l.session.findWindow(PlayCaption)->enabled);
+    EXPECT_TRUE(l.session.running()) << "only the box closes";
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpAndAbout, Boxes,
-                         ::testing::Values(BoxCase{IDC_HELP, "Kestrine Screen Saver Demo Program Help", false},
-                                           BoxCase{IDC_ABOUT, "Tavik About", false},
-                                           BoxCase{IDC_ABOUT, "Tavik About", true}));
+                         ::testing::Values(BoxCase{IDC_HELP, "Kestrine Screen Saver Demo Program Help", CloseBy::Ok},
+                                           BoxCase{IDC_HELP, "Kestrine Screen Saver Demo Program Help",
+                                                   CloseBy::SystemMenu},
+                                           BoxCase{IDC_ABOUT, "Tavik About", CloseBy::Ok},
+                                           BoxCase{IDC_ABOUT, "Tavik About", CloseBy::Escape},
+                                           BoxCase{IDC_ABOUT, "Tavik About", CloseBy::SystemMenu},
+                                           BoxCase{IDC_ABOUT, "Tavik About", CloseBy::AltF4}));
+
+// The dialog has no Cancel and ignores one; closing it closes the program.
+TEST(Launcher, AltF4AndTheFramesCloseEndTheProgram) {
+    for (bool altF4 : {true, false}) {
+        Launched l;
+        if (altF4) l.session.key(VK_F1 + 3, true);
+        else l.session.closeRequest();
+        ASSERT_TRUE(l.session.runUntilExit(100)) << (altF4 ? "Alt+F4" : "the frame's close");
+        EXPECT_EQ(l.session.exitCode(), 0);
+        EXPECT_TRUE(l.started.empty());
+    }
+}
 
 TEST(Launcher, QuitEndsTheProgramWithZero) {
     Launched l;

@@ -1,6 +1,8 @@
 // The one-slider settings dialogs of quilfen.scr and m_dolvek.scr, driven as a
-// user would: what they show, their scroll codes, and what OK, CANCEL and
+// user would: what they show, their scroll codes, the bar held down, the
+// password changed by the letters of its labels, and what OK, CANCEL and
 // DEFAULT write to FRACTAL.INI.
+#include "tests/common/held_repeat.h"
 #include "tests/one_slider/one_slider_test.h"
 
 using namespace onetest;
@@ -37,6 +39,9 @@ protected:
     }
     void Press(HWND dialog, int id) {
         savertest::CloseDialog(s, dialog, id);
+    }
+    void ClickControl(HWND dialog, int id) {
+        savertest::ClickControl(s, dialog, id);
     }
     HWND Bar(HWND dialog) { return s.control(dialog, 300)->hwnd; }
     int Position(HWND dialog) { return GetScrollPos(Bar(dialog), SB_CTL); }
@@ -132,6 +137,58 @@ TEST_P(OneSliderDialog, OutOfRangeValueShowsClampedAndOkSavesIt) {
     EXPECT_EQ(Position(dialog), saver().maximum);
     Press(dialog, IDOK);
     EXPECT_EQ(Settings()["Slide1"], std::to_string(saver().maximum));
+}
+
+// The shaft held to the right of the thumb pages until the thumb comes under
+// the pointer, and stops there.
+TEST_P(OneSliderDialog, HeldShaftPagesUpToThePointer) {
+    HWND dialog = Open({"Slide1=" + std::to_string(saver().minimum)});
+    RECT bar = s.control(dialog, 300)->rect;
+    int arrow = bar.bottom - bar.top;
+    int x = bar.left + arrow + (bar.right - bar.left - 2 * arrow) * 6 / 10, y = (bar.top + bar.bottom) / 2;
+    auto pass = [this] { s.idle(); };
+    s.buttonDown(x, y);
+    heldtest::Hold(s, pass, 2000);
+    int stopped = Position(dialog);
+    EXPECT_GT(stopped, saver().minimum + 1);
+    EXPECT_LT(stopped, saver().maximum) << "the thumb stopped under the pointer, short of the end";
+    heldtest::Hold(s, pass, 1000);
+    EXPECT_EQ(Position(dialog), stopped);
+    s.buttonUp(x, y);
+    Press(dialog, IDOK);
+    EXPECT_EQ(Settings()["Slide1"], std::to_string(stopped));
+}
+
+// Alt and the underlined letters of the change-password dialog's labels
+// move between its edits; the accepted change saves the settings at once.
+TEST_P(OneSliderDialog, PasswordChangedByTheLettersOfItsLabelsIsSaved) {
+    HWND dialog = Open();
+    ClickControl(dialog, saver().passwordEnable);
+    s.clickControl(dialog, saver().change);
+    s.idle(2);
+    ASSERT_TRUE(s.findWindow("Change Password").has_value());
+    struct Step {
+        int letter;
+        const char* typed;
+        int focus;
+    };
+    // No password yet: "&Old Password:" is disabled and leads nowhere.
+    const Step steps[] = {{'R', "", IDC_RETYPE_EDIT}, {'O', "", IDC_RETYPE_EDIT}, {'N', "Sesame", IDC_NEW_EDIT},
+                          {'R', "Sesame", IDC_RETYPE_EDIT}};
+    for (const Step& st : steps) {
+        s.key(st.letter, true);
+        s.idle(2);
+        EXPECT_EQ(GetDlgCtrlID(s.focusWindow()), st.focus) << static_cast<char>(st.letter);
+        s.type(st.typed);
+        s.idle(1);
+    }
+    s.key(VK_RETURN);
+    s.idle(3);
+    EXPECT_FALSE(s.findWindow("Change Password").has_value());
+    Press(dialog, IDCANCEL);
+    Ini ini = Settings();
+    EXPECT_EQ(ini["PassOn"], "1");
+    EXPECT_FALSE(ini["Pass2"].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Savers, OneSliderDialog, ::testing::Values(&Quilfen_, &Crystals_));

@@ -3,6 +3,8 @@
 // test ends.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/harness/harness.h"
@@ -136,6 +138,91 @@ TEST(Program, HeldInstanceIsSeenAsPrevious) {
     s.start(TinyPad, "");
     EXPECT_FALSE(s.running());
     EXPECT_EQ(s.exitCode(), 99);
+}
+
+// A program that, as the setup programs do, registers its class only as the
+// first instance; a later one makes its window from the first one's class.
+LRESULT LaterWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+int LaterMain(HINSTANCE inst, HINSTANCE prev, LPSTR, int) {
+    if (!prev) {
+        WNDCLASS wc{};
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = LaterWndProc;
+        wc.cbWndExtra = 6;
+        wc.hInstance = inst;
+        wc.hIcon = LoadIcon(0, IDI_APPLICATION);
+        wc.hCursor = LoadCursor(0, IDC_CROSS);
+        wc.hbrBackground = CreateSolidBrush(RGB(0, 128, 128));
+        wc.lpszClassName = "Later Pad";
+        if (!RegisterClass(&wc)) return 98;
+    }
+    HWND w = CreateWindow("later pad", "Later Pad", WS_OVERLAPPED | WS_CAPTION, 100, 50, 300, 200, 0, 0, inst, nullptr);
+    if (!w) return 97;
+    ShowWindow(w, SW_SHOW);
+    UpdateWindow(w);
+    MSG m;
+    while (GetMessage(&m, 0, 0, 0))
+        DispatchMessage(&m);
+    return 0;
+}
+
+const tavik::ProgramInfo LaterPad{"laterpad.exe", "LATERPAD", "Later Pad", LaterMain, nullptr};
+
+TEST(Program, LaterInstanceUsesTheClassOfTheFirst) {
+    {
+        harness::Session s;
+        s.holdInstance("laterpad.exe");
+        s.start(LaterPad, "");
+        EXPECT_FALSE(s.running()) << "with no first instance there is no class";
+        EXPECT_EQ(s.exitCode(), 97);
+    }
+    harness::Session first;   // a fresh Windows directory, no instance held
+    const std::string records = first.windir() + "/.tavik-run/laterpad.exe.classes";
+    first.start(LaterPad, "");
+    ASSERT_TRUE(first.running());
+    first.holdInstance("laterpad.exe");
+    first.start(LaterPad, "");
+    ASSERT_TRUE(first.running()) << "the later instance made its window";
+    auto w = first.findWindow("Later Pad");
+    ASSERT_TRUE(w.has_value());
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(GetWindowWord(w->hwnd, GWW_HINSTANCE), "LATER PAD", &wc));
+    EXPECT_EQ(wc.style, UINT(CS_HREDRAW | CS_VREDRAW));
+    EXPECT_EQ(wc.lpfnWndProc, &LaterWndProc);
+    EXPECT_EQ(wc.cbWndExtra, 6);
+    EXPECT_EQ(wc.hCursor, LoadCursor(0, IDC_CROSS));
+    EXPECT_NE(wc.hIcon, 0);
+    EXPECT_EQ(first.pixel(250, 150), RGB(0, 128, 128)) << "the class's background";
+
+    // A record that does not come from this program file, or whose procedure
+    // lies outside its code, is not taken: the window cannot be made.
+    std::string good;
+    {
+        std::ifstream in(records);
+        std::stringstream text;
+        text << in.rdbuf();
+        good = text.str();
+    }
+    ASSERT_EQ(good.rfind("program\t", 0), 0u) << good;
+    size_t tab = good.find('\t', good.find("\nclass\t") + 7);   // after the name
+    tab = good.find('\t', tab + 1);                                 // after the style: the offset follows
+    const std::string edits[] = {
+        "program\tsome other file" + good.substr(good.find('\n')),
+        good.substr(0, tab + 1) + "999999999999" + good.substr(good.find('\t', tab + 1)),
+    };
+    for (const std::string& edit : edits) {
+        std::ofstream(records, std::ios::trunc) << edit;
+        first.start(LaterPad, "");
+        EXPECT_FALSE(first.running()) << edit;
+        EXPECT_EQ(first.exitCode(), 97);
+    }
 }
 
 TEST(Program, EndingTheSessionTakesARunningProgramDown) {

@@ -1,5 +1,5 @@
 // The message queue: order of retrieval, the pending quit, translation of
-// keys, and what becomes of messages to windows that are gone.
+// keys, timers, and what becomes of messages to windows that are gone.
 #include <gtest/gtest.h>
 
 #include "tests/harness/harness.h"
@@ -164,6 +164,46 @@ TEST_F(Queue, KeysGoToTheFocusWindow) {
     session.keyDown(VK_SPACE);
     ASSERT_TRUE(PeekMessage(&m, 0, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
     EXPECT_EQ(m.hwnd, window);
+}
+
+TEST_F(Queue, TimersComeWhenDueAfterEverythingElseOncePerWait) {
+    HWND other = recorder::popup(300, 300, 20, 20);
+    drain();
+    EXPECT_EQ(SetTimer(window, 7, 100, nullptr), 7);
+    session.advanceMs(50);
+    EXPECT_TRUE(take_all().empty());
+    session.advanceMs(60);
+    PostMessage(window, WM_USER, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
+    MSG m{};
+    EXPECT_FALSE(PeekMessage(&m, other, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "another window's filter";
+    EXPECT_EQ(take_all(), (std::vector<UINT>{WM_USER, WM_PAINT, WM_TIMER}));
+    EXPECT_EQ(recorder::of(window, WM_TIMER).at(0).wParam, 7);
+    // A long wait brings one message, not one per period missed.
+    session.advanceMs(350);
+    EXPECT_EQ(take_all(), std::vector<UINT>{WM_TIMER});
+    EXPECT_TRUE(KillTimer(window, 7));
+    EXPECT_FALSE(KillTimer(window, 7));
+    session.advanceMs(300);
+    EXPECT_TRUE(take_all().empty());
+}
+
+TEST_F(Queue, TimerWithoutWindowCallsItsProcedureAndAWindowsTimerGoesWithIt) {
+    static std::vector<UINT> called;
+    called.clear();
+    UINT id = SetTimer(0, 0, 10, [](HWND, UINT msg, UINT timer, DWORD) {
+        if (msg == WM_TIMER) called.push_back(timer);
+    });
+    ASSERT_NE(id, 0);
+    session.advanceMs(20);
+    EXPECT_EQ(take_all(), std::vector<UINT>{WM_TIMER});
+    EXPECT_EQ(called, std::vector<UINT>{id});
+    EXPECT_TRUE(KillTimer(0, id));
+    SetTimer(window, 1, 10, nullptr);
+    DestroyWindow(window);
+    session.advanceMs(20);
+    EXPECT_TRUE(take_all().empty());
+    EXPECT_EQ(SetTimer(window, 1, 10, nullptr), 0) << "a window that is gone";
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ const tavik::DialogTemplate SampleDialog{
     {
         {"STATIC", "&Name:", IdLabel, SS_LEFT, 5, 6, 40, 10},
         {"EDIT", "", IdEdit, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 5, 100, 12},
-        {"BUTTON", "Plain", IdPlain, BS_CHECKBOX | WS_TABSTOP, 5, 20, 60, 10},
-        {"BUTTON", "Auto", IdAuto, BS_AUTOCHECKBOX | WS_TABSTOP, 70, 20, 60, 10},
-        {"BUTTON", "Colour", -1, BS_GROUPBOX, 5, 32, 80, 50},
+        {"BUTTON", "&Plain", IdPlain, BS_CHECKBOX | WS_TABSTOP, 5, 20, 60, 10},
+        {"BUTTON", "&Auto", IdAuto, BS_AUTOCHECKBOX | WS_TABSTOP, 70, 20, 60, 10},
+        {"BUTTON", "&Colour", -1, BS_GROUPBOX, 5, 32, 80, 50},
         {"BUTTON", "Red", IdRed, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 42, 50, 10},
-        {"BUTTON", "Green", IdGreen, BS_AUTORADIOBUTTON, 10, 54, 50, 10},
+        {"BUTTON", "&Green", IdGreen, BS_AUTORADIOBUTTON, 10, 54, 50, 10},
         {"BUTTON", "Blue", IdBlue, BS_AUTORADIOBUTTON, 10, 66, 50, 10},
         {"LISTBOX", "", IdList, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 100, 32, 90, 40},
         {"SCROLLBAR", "", IdBar, SBS_HORZ | WS_TABSTOP, 5, 90, 150, 10},
         {"LISTBOX", "", IdPlainList, WS_BORDER | LBS_SORT, 160, 80, 35, 40},
         {"BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 30, 128, 40, 14},
-        {"BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 80, 128, 40, 14},
+        {"BUTTON", "&Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 80, 128, 40, 14},
         {"BUTTON", "More", IdMore, BS_PUSHBUTTON | WS_TABSTOP, 130, 128, 40, 14},
     }};
 

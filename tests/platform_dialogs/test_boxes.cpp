@@ -114,7 +114,12 @@ TEST(Help, RecordedAndAnsweredTrue) {
     EXPECT_EQ(s.helpCalls()[0].file, "cardel.hlp");
     EXPECT_EQ(s.helpCalls()[0].command, HELP_FORCEFILE);
     EXPECT_EQ(s.helpCalls()[0].hwnd, dlg);
-    EXPECT_TRUE(s.messageBoxes().empty());   // headless: no "not installed" box
+    // No help engine: the box says so, headless as on a desktop.
+    ASSERT_EQ(s.messageBoxes().size(), 1u);
+    EXPECT_EQ(s.messageBoxes()[0].text, "Help is not available: cardel.hlp is not installed.");
+    EXPECT_EQ(s.messageBoxes()[0].owner, dlg);
+    EXPECT_TRUE(WinHelp(dlg, "cardel.hlp", HELP_QUIT, 0));
+    EXPECT_EQ(s.messageBoxes().size(), 1u) << "closing help shows nothing";
 }
 
 TEST(Snapshot, SampleDialogLooksLikeADialog) {

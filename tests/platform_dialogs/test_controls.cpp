@@ -1,8 +1,10 @@
 // The controls as a user works them: check boxes and radio buttons by mouse
 // and Space, the edit's keys and limit, the password edit, the list box by
-// keys, mouse and double click, and the scroll bar through every code.
+// keys, mouse and double click, and the scroll bar through every code and
+// held down.
 #include <gtest/gtest.h>
 
+#include "tests/common/held_repeat.h"
 #include "tests/platform_dialogs/sample_program.h"
 
 using namespace sample;
@@ -326,6 +328,25 @@ TEST_F(ScrollBarUser, ClicksOnArrowsAndShaftSendTheirCodes) {
         }
     }
     EXPECT_EQ(GetScrollPos(bar, SB_CTL), 5);
+}
+
+TEST_F(ScrollBarUser, HeldArrowRepeatsAfterADelayWhileThePointerStaysOnIt) {
+    int h = c.rect.bottom - c.rect.top;
+    int y = (c.rect.top + c.rect.bottom) / 2;
+    heldtest::Held held{.session = s,
+                        .pass = [this] { s.idle(); },
+                        .count =
+                            [] {
+                                int n = 0;
+                                for (auto& p : scrolls()) n += p.first == SB_LINEDOWN;
+                                return n;
+                            },
+                        .on = POINT{c.rect.right - h / 2 - 1, y},
+                        .off = POINT{c.rect.left + h / 2, y}};   // the other arrow, still held
+    heldtest::ExpectRepeatsWhileHeld(held);
+    ASSERT_FALSE(scrolls().empty());
+    EXPECT_EQ(scrolls().back().first, SB_ENDSCROLL);
+    for (auto& p : scrolls()) EXPECT_NE(p.first, SB_LINEUP) << "the other arrow never acts";
 }
 
 TEST_F(ScrollBarUser, DraggingTheThumbTracksAndEndsWithItsPosition) {

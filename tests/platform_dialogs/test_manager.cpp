@@ -117,6 +117,55 @@ TEST(DialogManager, CloseFromTheFrameIsCancel) {
     EXPECT_EQ(commands()[0].first, IDCANCEL);
 }
 
+TEST(DialogManager, MnemonicsActOnTheControlTheyUnderline) {
+    harness::Session s;
+    HWND dlg = start_sample(s);
+    ASSERT_EQ(focused_id(s), IdEdit);
+    s.type("a");   // the edit takes the letter itself
+    s.idle();
+    char text[16];
+    GetDlgItemText(dlg, IdEdit, text, sizeof text);
+    EXPECT_STREQ(text, "a");
+    EXPECT_EQ(IsDlgButtonChecked(dlg, IdAuto), 0u);
+
+    struct Step {
+        const char* what;
+        int vk;
+        bool alt;
+        int focus;
+    };
+    const Step steps[] = {
+        {"Alt+A checks the automatic check box", 'A', true, IdAuto},
+        {"a plain letter where the focus takes none", 'P', false, IdPlain},
+        {"Alt+G chooses the radio button", 'G', true, IdGreen},
+        {"a label hands the focus to its control", 'N', true, IdEdit},
+        {"so does a group box", 'C', true, IdRed},
+        {"a letter no control has", 'Z', true, IdRed},
+    };
+    for (const Step& st : steps) {
+        s.key(st.vk, st.alt);
+        s.idle(2);
+        EXPECT_EQ(focused_id(s), st.focus) << st.what;
+    }
+    EXPECT_EQ(IsDlgButtonChecked(dlg, IdAuto), 1u);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, IdPlain), 0u) << "a plain check box is its owner's to mark";
+    EXPECT_EQ(IsDlgButtonChecked(dlg, IdGreen), 1u);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, IdRed), 0u) << "the group box only moved the focus";
+    auto cmds = commands();
+    std::vector<std::pair<int, int>> want = {
+        {IdEdit, EN_CHANGE}, {IdAuto, BN_CLICKED}, {IdPlain, BN_CLICKED}, {IdGreen, BN_CLICKED}};
+    EXPECT_EQ(cmds, want);
+
+    EnableWindow(GetDlgItem(dlg, IdAuto), FALSE);
+    s.key('A', true);
+    s.idle(2);
+    EXPECT_EQ(IsDlgButtonChecked(dlg, IdAuto), 1u) << "a disabled control does not answer";
+    // C again, from after the group box: Cancel, pressed.
+    s.key('C', true);
+    ASSERT_TRUE(s.runUntilExit(50));
+    EXPECT_EQ(s.exitCode(), 2);
+}
+
 TEST(DialogManager, ArrowKeysMoveAndCheckWithinTheRadioGroup) {
     harness::Session s;
     HWND dlg = start_sample(s);

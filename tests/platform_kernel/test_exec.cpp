@@ -1,12 +1,8 @@
 // WinExec (the split of the command line, the records, the harness hook and a
 // real start of a program) and the single-instance rule across processes.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <chrono>
 #include <thread>
 #include "kernel_fixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -111,22 +107,7 @@ class SingleInstance : public KernelTest {
 protected:
     // Asks the rule from another process: 1 when it sees the program running.
     int ask_from_another_process(const char* fileName) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e)
-            env.push_back(*e);
-        env.push_back(std::string("KERNEL_PROBE_LOCK=") + fileName);
-        env.push_back("TAVIK_WINDIR=" + windir);
-        std::vector<char*> envp;
-        for (std::string& s : env)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
-        char* argv[] = {(char*)KERNEL_PROBE, nullptr};
-        pid_t pid;
-        if (posix_spawn(&pid, KERNEL_PROBE, nullptr, nullptr, argv, envp.data()) != 0)
-            return -1;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return wait_probe(start_probe({std::string("KERNEL_PROBE_LOCK=") + fileName}));
     }
 };
 

@@ -1,4 +1,5 @@
 // The DOS path mapping, the Windows directory, file handles, OpenFile and memory.
+#include <functional>
 #include <vector>
 #include "kernel_fixture.h"
 
@@ -87,6 +88,52 @@ TEST_F(Files, OpenFailures) {
     HFILE f = _lopen("C:\\WINDOWS\\THERE.DAT", OF_READ);
     EXPECT_NE(f, HFILE_ERROR);
     _lclose(f);
+}
+
+// A file without write permission in its mode is read-only for every
+// program, root's too (the host lets root through): nothing that would write,
+// replace or delete it is allowed, and it stays as it was. Reading it still works.
+TEST_F(Files, ReadOnlyFileIsNeitherWrittenNorReplaced) {
+    const std::string path = windir + "/chaos.scr";
+    struct Case {
+        const char* what;
+        std::function<bool()> attempt;   // true when the layer let it through
+    };
+    OFSTRUCT of;
+    auto opened = [](HFILE f) {
+        if (f == HFILE_ERROR)
+            return false;
+        _lclose(f);
+        return true;
+    };
+    const Case cases[] = {
+        {"OF_CREATE", [&] { return opened(OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_CREATE)); }},
+        {"OF_WRITE", [&] { return opened(OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_WRITE)); }},
+        {"OF_READWRITE", [&] { return opened(OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_READWRITE)); }},
+        {"_lcreat", [&] { return opened(_lcreat("C:\\WINDOWS\\CHAOS.SCR", 0)); }},
+        {"_lopen for writing", [&] { return opened(_lopen("C:\\WINDOWS\\CHAOS.SCR", OF_WRITE)); }},
+        {"OF_DELETE", [&] { return OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_DELETE) != HFILE_ERROR; }},
+        {"profile write", [&] { return WritePrivateProfileString("Section", "Key", "1", "C:\\WINDOWS\\CHAOS.SCR") != 0; }},
+        {"rename over it", [&] {
+             write(windir + "/new.$$$", "new");
+             return crt_rename("C:\\WINDOWS\\NEW.$$$", "C:\\WINDOWS\\CHAOS.SCR") == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(path, "old contents");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+        EXPECT_FALSE(c.attempt());
+        EXPECT_EQ(read(path), "old contents");
+        // Writable again, the same call goes through.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        EXPECT_TRUE(c.attempt());
+        std::filesystem::remove(windir + "/new.$$$");
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(OpenFile("C:\\WINDOWS\\CHAOS.SCR", &of, OF_CREATE), HFILE_ERROR);
+    EXPECT_EQ(of.nErrCode, 5u);   // access denied
+    EXPECT_TRUE(opened(_lopen("C:\\WINDOWS\\CHAOS.SCR", OF_READ)));
 }
 
 TEST_F(Files, ReadAndWriteBeyondSixteenBits) {

@@ -2,6 +2,7 @@
 // removes a group, the groups file and desktop menu it leaves, the harness's
 // injected failures, and the stand-in's strict reading of commands.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
@@ -104,6 +105,16 @@ protected:
     }
     std::string groupsFile() const { return read_all(windir + "/progman.grp"); }
     std::vector<std::string> desktopEntries() const { return names_in(root + "/share/applications"); }
+    // The one desktop entry of that name ("" when none, all of them when more).
+    std::string entryNamed(const std::string& name) const {
+        std::string found;
+        for (const std::string& e : desktopEntries()) {
+            std::string text = read_all(root + "/share/applications/" + e);
+            if (text.find("\nName=" + name + "\n") != std::string::npos)
+                found += text;
+        }
+        return found;
+    }
 
     std::string root, windir;
 };
@@ -130,21 +141,21 @@ TEST_F(DdeTest, ConversationBuildsAndRemovesAGroup) {
     EXPECT_EQ(group.substr(first, 8), "\"Tavik\",");
     EXPECT_NE(group.find("\r\n\"Readme/Uninstall\","), std::string::npos);
 
-    // The desktop menu: a directory entry, a merge file and one entry per item.
+    // The desktop menu: a directory entry, a merge file and one entry per
+    // item, each started in its program's directory.
     std::vector<std::string> entries = desktopEntries();
     ASSERT_EQ(entries.size(), 2u);
     std::string slug = entries[0].substr(0, entries[0].rfind('-'));
     EXPECT_EQ(read_all(root + "/share/desktop-directories/" + slug + ".directory"),
-              "[Desktop Entry]\nType=Directory\nName=TAVIK\n");
+              "[Desktop Entry]\nType=Directory\nName=TAVIK\nComment=" + windir + "\n");
     std::string menu = read_all(root + "/config/menus/applications-merged/" + slug + ".menu");
-    EXPECT_NE(menu.find("<Name>TAVIK</Name>"), std::string::npos);
+    EXPECT_NE(menu.find("<Name>" + slug + "</Name>"), std::string::npos);
     EXPECT_NE(menu.find("<Category>X-" + slug + "</Category>"), std::string::npos);
-    std::string tavik = read_all(root + "/share/applications/" + slug + "-1.desktop");
-    EXPECT_NE(tavik.find("\nName=Tavik\n"), std::string::npos);
+    std::string tavik = entryNamed("Tavik");
     EXPECT_NE(tavik.find("\nExec=env TAVIK_WINDIR=" + windir + " " + windir + "/tavik.exe\n"), std::string::npos);
     EXPECT_NE(tavik.find("\nCategories=X-" + slug + ";\n"), std::string::npos);
-    EXPECT_NE(read_all(root + "/share/applications/" + slug + "-2.desktop").find("\nName=Readme/Uninstall\n"),
-              std::string::npos);
+    EXPECT_NE(tavik.find("\nPath=" + windir + "\n"), std::string::npos);
+    EXPECT_NE(entryNamed("Readme/Uninstall").find("\nPath=" + windir + "\n"), std::string::npos);
 
     // Deleting an item leaves the other; deleting the group leaves nothing.
     EXPECT_EQ(c.execute("[DeleteItem(\"Tavik\")]"), 0u);
@@ -202,6 +213,68 @@ TEST_F(DdeTest, CommandsActOnTheActiveGroup) {
     ASSERT_EQ(remover.connect(), 0u);
     EXPECT_EQ(remover.execute("[DeleteItem(\"C\")]"), 0u);
     EXPECT_EQ(remover.request("Two").find("\"C\""), std::string::npos);
+}
+
+// An item named again replaces the older one in the menu (the group keeps
+// both, as Program Manager does); an item's own directory is where it starts.
+TEST_F(DdeTest, MenuShowsEachItemNameOnceTheLastAdded) {
+    Client c;
+    ASSERT_EQ(c.connect(), 0u);
+    ASSERT_EQ(c.execute("[CreateGroup(\"TAVIK\")]"), 0u);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(c.execute("[AddItem(C:\\WINDOWS\\tavik.exe,\"Tavik\")]"), 0u);
+        ASSERT_EQ(c.execute("[AddItem(C:\\WINDOWS\\Tavin.exe,\"Readme/Uninstall\")]"), 0u);
+    }
+    ASSERT_EQ(c.execute("[AddItem(C:\\WINDOWS\\SUB\\newer.exe,\"tavik\")]"), 0u);
+    ASSERT_EQ(c.execute("[AddItem(C:\\WINDOWS\\SUB\\w.exe arg,\"Work\",,0,0,0,C:\\WORK)]"), 0u);
+    EXPECT_EQ(desktopEntries().size(), 3u);
+    std::string tavik = entryNamed("tavik");
+    EXPECT_NE(tavik.find(windir + "/sub/newer.exe\n"), std::string::npos) << tavik;
+    EXPECT_NE(tavik.find("\nPath=" + windir + "/sub\n"), std::string::npos) << tavik;
+    EXPECT_EQ(entryNamed("Tavik"), "");
+    std::string work = entryNamed("Work");
+    EXPECT_NE(work.find(windir + "/sub/w.exe arg\n"), std::string::npos) << work;
+    EXPECT_NE(work.find("\nPath=" + fs::path(windir).parent_path().string() + "/work\n"), std::string::npos) << work;
+    std::string file = groupsFile();
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 3 + 8) << "every item stays in the group";
+
+    // DeleteItem takes the oldest of a name; the entry stays while the group
+    // still holds the name, and goes with the last of them.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(c.execute("[DeleteItem(\"TAVIK\")]"), 0u);
+    EXPECT_NE(entryNamed("tavik").find("/sub/newer.exe\n"), std::string::npos);
+    ASSERT_EQ(c.execute("[DeleteItem(\"TAVIK\")]"), 0u);
+    EXPECT_EQ(entryNamed("tavik"), "");
+    EXPECT_EQ(desktopEntries().size(), 2u);
+}
+
+// Each Windows directory keeps a menu of its own: the same group in two of
+// them makes two menus, and deleting it in one leaves the other's.
+TEST_F(DdeTest, TwoWindowsDirectoriesKeepTheirOwnMenus) {
+    std::string first = windir, second = root + "/other windows";
+    fs::create_directories(second);
+    for (const std::string& dir : {first, second}) {
+        tavik::settings().windir = dir;
+        Client c;
+        ASSERT_EQ(c.connect(), 0u);
+        ASSERT_EQ(c.execute("[CreateGroup(\"TAVIK\")]"), 0u);
+        ASSERT_EQ(c.execute("[AddItem(C:\\WINDOWS\\tavik.exe,\"Tavik\")]"), 0u);
+    }
+    EXPECT_EQ(desktopEntries().size(), 2u);
+    EXPECT_EQ(names_in(root + "/share/desktop-directories").size(), 2u);
+    EXPECT_EQ(names_in(root + "/config/menus/applications-merged").size(), 2u);
+    std::string both = entryNamed("Tavik");
+    EXPECT_NE(both.find("Path=" + first + "\n"), std::string::npos);
+    EXPECT_NE(both.find("Path=" + second + "\n"), std::string::npos);
+
+    Client c;   // still in the second directory
+    ASSERT_EQ(c.connect(), 0u);
+    ASSERT_EQ(c.execute("[DeleteGroup(\"TAVIK\")]"), 0u);
+    EXPECT_EQ(desktopEntries().size(), 1u);
+    EXPECT_NE(entryNamed("Tavik").find("Path=" + first + "\n"), std::string::npos);
+    EXPECT_EQ(names_in(root + "/share/desktop-directories").size(), 1u);
+    EXPECT_EQ(names_in(root + "/config/menus/applications-merged").size(), 1u);
+    tavik::settings().windir = first;
 }
 
 TEST_F(DdeTest, MalformedCommandsAreRefusedWhole) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include "platform/internal/layer.h"
+#include "tests/common/pdf_ink.h"
 
 namespace fs = std::filesystem;
 
@@ -63,15 +64,23 @@ protected:
         return pd.hDC;
     }
 
-    // Prints `pages` pages of numbered lines with a fixed-pitch font, the way
-    // a text printer loop does; returns ENDDOC's result.
-    int printPages(HDC dc, int pages, int linesPerPage, std::vector<int>* newFrames = nullptr) {
+    // Selects the printer's own size of a fixed-pitch font, as a text printer
+    // loop asks for it; `old` gets the font it replaced.
+    static HFONT selectFixedFont(HDC dc, TEXTMETRIC& tm, HGDIOBJ& old) {
         LOGFONT lf{};
         lf.lfPitchAndFamily = FIXED_PITCH;
         HFONT font = CreateFontIndirect(&lf);
-        HGDIOBJ old = SelectObject(dc, font);
-        TEXTMETRIC tm;
+        old = SelectObject(dc, font);
         EXPECT_TRUE(GetTextMetrics(dc, &tm));
+        return font;
+    }
+
+    // Prints `pages` pages of numbered lines with a fixed-pitch font, the way
+    // a text printer loop does; returns ENDDOC's result.
+    int printPages(HDC dc, int pages, int linesPerPage, std::vector<int>* newFrames = nullptr) {
+        TEXTMETRIC tm;
+        HGDIOBJ old;
+        HFONT font = selectFixedFont(dc, tm, old);
         int step = tm.tmHeight + tm.tmExternalLeading;
         EXPECT_GT(Escape(dc, STARTDOC, 0, nullptr, nullptr), 0);
         for (int p = 1; p <= pages; ++p) {
@@ -98,18 +107,15 @@ TEST_F(PrintTest, ThreePageJobReadsBackFromThePdf) {
     ASSERT_NE(dc, 0);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 300);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 300);
-    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);   // A4 at 300 dots per inch
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508);
+    // A4 at 300 dots per inch, less a quarter of an inch all round.
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480 - 150);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508 - 150);
     EXPECT_EQ(GetDeviceCaps(dc, TECHNOLOGY), DT_RASPRINTER);
 
-    // The printer's own size of a fixed-pitch font fits 66 lines on the page.
-    LOGFONT lf{};
-    lf.lfPitchAndFamily = FIXED_PITCH;
-    HFONT font = CreateFontIndirect(&lf);
-    HGDIOBJ old = SelectObject(dc, font);
+    // The printer's own size of a fixed-pitch font.
     TEXTMETRIC tm;
-    ASSERT_TRUE(GetTextMetrics(dc, &tm));
-    EXPECT_LE(66 * (tm.tmHeight + tm.tmExternalLeading), GetDeviceCaps(dc, VERTRES));
+    HGDIOBJ old;
+    HFONT font = selectFixedFont(dc, tm, old);
     EXPECT_GT(tm.tmHeight, 30);
     EXPECT_EQ(tm.tmPitchAndFamily & 1, 0);   // fixed pitch
     EXPECT_EQ(LOWORD(GetTextExtent(dc, "abcd", 4)), 4 * tm.tmAveCharWidth);
@@ -142,8 +148,8 @@ TEST_F(PrintTest, DeviceNamesAndLetterPaper) {
     PRINTDLG pd;
     HDC dc = printerDc(pd);
     ASSERT_NE(dc, 0);
-    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2550);
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3300);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2550 - 150);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3300 - 150);
     const char* names = static_cast<const char*>(GlobalLock(pd.hDevNames));
     ASSERT_NE(names, nullptr);
     const DEVNAMES* dn = reinterpret_cast<const DEVNAMES*>(names);
@@ -162,6 +168,56 @@ TEST_F(PrintTest, DeviceNamesAndLetterPaper) {
     bad.lStructSize = 3;
     EXPECT_FALSE(PrintDlg(&bad));
     EXPECT_EQ(CommDlgExtendedError(), DWORD(CDERR_STRUCTSIZE));
+}
+
+// The DC is the printable area: its origin is the corner inside the margins,
+// and what is drawn past its edges does not reach the paper.
+TEST_F(PrintTest, TextLiesInsideThePrintableArea) {
+    struct Paper { const char* name; int width, height; double inchesWide, inchesHigh; };
+    for (const Paper& paper : {Paper{"a4", 2480, 3508, 8.27, 11.69}, Paper{"letter", 2550, 3300, 8.5, 11.0}}) {
+        SCOPED_TRACE(paper.name);
+        tavik::print_settings().paper = paper.name;
+        PRINTDLG pd;
+        HDC dc = printerDc(pd);
+        ASSERT_NE(dc, 0);
+        POINT size{}, offset{};
+        EXPECT_GT(Escape(dc, GETPHYSPAGESIZE, 0, nullptr, &size), 0);
+        EXPECT_GT(Escape(dc, GETPRINTINGOFFSET, 0, nullptr, &offset), 0);
+        EXPECT_EQ(size.x, paper.width);
+        EXPECT_EQ(size.y, paper.height);
+        EXPECT_EQ(offset.x, 75);
+        EXPECT_EQ(offset.y, 75);
+        int w = GetDeviceCaps(dc, HORZRES), h = GetDeviceCaps(dc, VERTRES);
+        EXPECT_EQ(w, paper.width - 150);
+        EXPECT_EQ(h, paper.height - 150);
+        // 66 lines of the printer's own fixed-pitch size fit the area.
+        TEXTMETRIC tm;
+        HGDIOBJ old;
+        HFONT font = selectFixedFont(dc, tm, old);
+        EXPECT_LE(66 * (tm.tmHeight + tm.tmExternalLeading), h);
+        ASSERT_GT(Escape(dc, STARTDOC, 0, nullptr, nullptr), 0);
+        const std::string wide(200, 'W');
+        TextOut(dc, 0, 0, "Top left", 8);
+        TextOut(dc, w - 300, h - 20, wide.c_str(), int(wide.size()));   // runs past the right and bottom edges
+        TextOut(dc, -500, -500, wide.c_str(), int(wide.size()));        // starts above and left of the area
+        ASSERT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        DeleteDC(dc);
+        GlobalFree(pd.hDevMode);
+        GlobalFree(pd.hDevNames);
+
+        printtest::Ink ink = printtest::PageInk(root + "/out.pdf", 1);
+        ASSERT_TRUE(ink.any);
+        EXPECT_NEAR(ink.width, paper.inchesWide, 0.02);
+        EXPECT_NEAR(ink.height, paper.inchesHigh, 0.02);
+        // A quarter of an inch stays blank on every side, and the text that
+        // was cut reaches the edges of the area.
+        for (double margin : {ink.left, ink.top, ink.right, ink.bottom}) {
+            EXPECT_GE(margin, 0.24);
+            EXPECT_LE(margin, 0.28);
+        }
+    }
 }
 
 TEST_F(PrintTest, InjectedNewFrameFailureLosesTheJob) {

@@ -45,17 +45,8 @@ if [ "$case_name" = headless-snapshot ]; then
     exit 0
 fi
 
-command -v Xvfb >/dev/null || { echo "SKIPPED: Xvfb is not installed"; exit 77; }
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xpid=$!
-for _ in $(seq 50); do
-    [ -s "$work/displayfd" ] && break
-    sleep 0.1
-done
-display=$(head -n1 "$work/displayfd" | tr -d '[:space:]')
-[ -n "$display" ] || { echo "SKIPPED: Xvfb could not start: $(cat "$work/xvfb.log")"; exit 77; }
-export DISPLAY=":$display"
+. "$(dirname "$0")/xserver.sh"
+start_x_server "$work"
 
 case "$case_name" in
 saver)

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <dirent.h>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -78,6 +79,7 @@ class SetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tavik::dde_reset();
+        tavik::progman_menu_dirs() = {};   // the menus inside the Windows directory
         tavik::records().messageBoxes.clear();
         CopyDisk(s.cwd());
     }
@@ -124,6 +126,26 @@ protected:
         if (!pm.ListGroupItems(group))
             return "<none>";
         return pm.Data();
+    }
+
+    // The desktop menu's entries that the Program Manager stand-in keeps for
+    // the program groups: the text of each, in file name order.
+    std::vector<std::string> MenuEntries() const {
+        std::string data = tavik::progman_menu_dirs().data;
+        std::string dir = (data.empty() ? s.windir() + "/.menus/data" : data) + "/applications";
+        std::vector<std::string> names = DirNames(dir), entries;
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            entries.push_back(ReadHostFile(dir + "/" + name));
+        return entries;
+    }
+
+    // How many of those entries show this name.
+    int EntriesNamed(const std::string& name) const {
+        int n = 0;
+        for (const std::string& e : MenuEntries())
+            n += e.find("\nName=" + name + "\n") != std::string::npos;
+        return n;
     }
 
     harness::Session s;

@@ -1,5 +1,6 @@
 // install.exe run from a copy of the distribution disk: the files it expands,
 // the group it makes, and what it reports, also when things go wrong.
+#include <sys/stat.h>
 #include <unistd.h>
 #include "tests/setup/setup_test.h"
 
@@ -83,6 +84,12 @@ TEST_F(InstallTest, InstallingTwiceOverwritesAndSendsTheCommandsAgain) {
     ExpectInstalledAsBuilt();
     EXPECT_EQ(Executed().size(), 3u);
     EXPECT_EQ(GroupItems("TAVIK"), "Tavik\r\nReadme/Uninstall\r\nTavik\r\nReadme/Uninstall\r\n");
+    // The desktop's menu shows each item once, started in the Windows directory.
+    ASSERT_EQ(MenuEntries().size(), 2u);
+    EXPECT_EQ(EntriesNamed("Tavik"), 1);
+    EXPECT_EQ(EntriesNamed("Readme/Uninstall"), 1);
+    for (const std::string& entry : MenuEntries())
+        EXPECT_NE(entry.find("\nPath=" + s.windir() + "\n"), std::string::npos) << entry;
 }
 
 TEST_F(InstallTest, MissingSourceIsNamedAndTheRestStillInstalls) {
@@ -109,6 +116,22 @@ TEST_F(InstallTest, TruncatedSourceLeavesTheInstalledFileIntact) {
     EXPECT_EQ(s.messageBoxes().back().caption, "Error");
     EXPECT_EQ(s.readFile("koru.scr"), good);
     ExpectInstalledAsBuilt();
+    for (const std::string& name : setuptest::DirNames(s.windir()))
+        EXPECT_EQ(name.find('$'), std::string::npos) << "left behind: " << name;
+}
+
+// A target the user made read-only cannot be created: that pair fails and the
+// file stays as it was, with no box of its own; every other pair installs.
+TEST_F(InstallTest, ReadOnlyTargetStaysAndTheResultIsIncomplete) {
+    Install();
+    s.writeFile("chaos.scr", "the user's own chaos.scr");
+    chmod(s.hostPath("chaos.scr").c_str(), 0444);
+    Install();
+    ASSERT_EQ(s.messageBoxes().size(), 1u) << s.messageBoxes()[0].text;
+    EXPECT_EQ(s.messageBoxes()[0].text, "Installation incomplete.");
+    EXPECT_EQ(s.messageBoxes()[0].caption, "Error");
+    EXPECT_EQ(s.readFile("chaos.scr"), "the user's own chaos.scr");
+    ExpectInstalledAsBuilt("chaos.scr");
     for (const std::string& name : setuptest::DirNames(s.windir()))
         EXPECT_EQ(name.find('$'), std::string::npos) << "left behind: " << name;
 }

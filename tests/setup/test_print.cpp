@@ -2,6 +2,7 @@
 // and words read back from the PDF, and a failing page reported once.
 #include <cstdio>
 #include <sstream>
+#include "tests/common/pdf_ink.h"
 #include "tests/setup/setup_test.h"
 
 using setuptest::SetupTest;
@@ -136,6 +137,28 @@ TEST_F(PrintTest, TheShippedReadmePrintsItsWords) {
         for (const std::string& w : PdfPageWords(Pdf(), p))
             printed.push_back(w);
     EXPECT_EQ(printed, Words(readme));
+}
+
+// A full page of the longest lines the viewer holds stays inside the
+// printer's margins on either paper: nothing is cut at the paper's edge.
+TEST_F(PrintTest, FullPageLiesInsideTheMargins) {
+    std::string readme;
+    for (int i = 0; i < 66; i++)
+        readme += std::string(81, i % 2 ? 'M' : 'W') + "\r\n";
+    for (const char* paper : {"a4", "letter"}) {
+        SCOPED_TRACE(paper);
+        tavik::print_reset();
+        tavik::print_settings().paper = paper;
+        StartWithReadme(readme);
+        Print();
+        ASSERT_EQ(Aborted(), 0);
+        printtest::Ink ink = printtest::PageInk(Pdf(), 1);
+        ASSERT_TRUE(ink.any);
+        for (double margin : {ink.left, ink.top, ink.right, ink.bottom})
+            EXPECT_GE(margin, 0.24);
+        EXPECT_LE(ink.left, 0.3) << "the text starts at the printable area's corner";
+        EXPECT_LE(ink.top, 0.3);
+    }
 }
 
 // A lost page ends the job with one report, not one per line that follows.

@@ -1,5 +1,6 @@
 // DDEProgManager against a Program Manager that answers what a test tells it:
 // command refusals, whole-name group search and data without an end.
+#include "platform/dde/room.h"
 #include "tests/setup/setup_test.h"
 
 namespace {
@@ -29,7 +30,8 @@ protected:
         server = std::make_shared<FixedServer>();
         tavik::dde_register_server("PROGMAN", server);
     }
-    void TearDown() override { tavik::dde_register_server("PROGMAN", nullptr); }
+    // The layer's own Program Manager again, for the tests that follow.
+    void TearDown() override { tavik::dde_register_server("PROGMAN", tavik::dde::make_progman_server()); }
     harness::Session s;
     std::shared_ptr<FixedServer> server;
 };

@@ -1,5 +1,7 @@
 // tavin.exe after an install: what Uninstall deletes, what it leaves, the
 // group it removes, and a second Uninstall with nothing left.
+#include <sys/stat.h>
+#include <unistd.h>
 #include "tests/setup/setup_test.h"
 
 using setuptest::SetupTest;
@@ -104,6 +106,39 @@ TEST_F(RemoveTest, UnknownWindowsDirectoryDeletesNothing) {
     ASSERT_EQ(s.messageBoxes().size(), 2u);
     EXPECT_EQ(s.messageBoxes()[0].text, "function failed");
     EXPECT_EQ(s.messageBoxes().back().text, "Uninstall incomplete.");
+    for (int i = 0; i < InstallPairCount; i++)
+        EXPECT_TRUE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
+    EXPECT_EQ(GroupItems("TAVIK"), "Tavik\r\nReadme/Uninstall\r\n");
+}
+
+// Two Windows directories share the desktop's menu: each install adds its own
+// entries, and Uninstall in one removes its files and entries only.
+TEST_F(RemoveTest, UninstallInOneWindowsDirectoryLeavesTheOthers) {
+    const std::string first = s.windir(), second = s.cwd() + "/second windows";
+    ASSERT_EQ(mkdir(second.c_str(), 0777), 0);
+    tavik::progman_menu_dirs() = {s.cwd() + "/menu/data", s.cwd() + "/menu/config"};
+    Install();
+    tavik::settings().windir = second;
+    Install();
+    Install();
+    auto countPaths = [&](const std::string& dir) {
+        int n = 0;
+        for (const std::string& e : MenuEntries())
+            n += e.find("\nPath=" + dir + "\n") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(MenuEntries().size(), 4u);
+    EXPECT_EQ(countPaths(first), 2);
+    EXPECT_EQ(countPaths(second), 2);
+
+    StartUninstaller();
+    Uninstall();
+    EXPECT_EQ(s.messageBoxes().back().text, "Uninstall complete.");
+    EXPECT_EQ(MenuEntries().size(), 2u);
+    EXPECT_EQ(countPaths(first), 2);
+    for (int i = 0; i < ProductFileCount; i++)
+        EXPECT_NE(access((second + "/" + ProductFiles[i]).c_str(), F_OK), 0) << ProductFiles[i];
+    tavik::settings().windir = first;
     for (int i = 0; i < InstallPairCount; i++)
         EXPECT_TRUE(s.fileExists(ProductFiles[i])) << ProductFiles[i];
     EXPECT_EQ(GroupItems("TAVIK"), "Tavik\r\nReadme/Uninstall\r\n");

@@ -1,5 +1,6 @@
 // The readme viewer of install.exe: keys and scrolling, long lines and tabs,
-// an empty or missing readme, the About box.
+// an empty or missing readme, the About box, the File menu by its letter, the
+// system menu box, and a second start while the first runs.
 #include <unistd.h>
 #include "tests/setup/setup_test.h"
 
@@ -179,3 +180,70 @@ TEST_F(ViewerTest, AboutBoxAndExit) {
     EXPECT_TRUE(s.runUntilExit(100));
     EXPECT_EQ(s.exitCode(), 0);
 }
+
+TEST_F(ViewerTest, AltFOpensTheFileMenuAndItsLettersChoose) {
+    ASSERT_NE(StartWithReadme(Lines(5)), 0);
+    s.key('F', true);
+    s.idle(3);
+    std::vector<std::string> items;
+    for (const auto& it : s.openMenu())
+        items.push_back(it.text);
+    EXPECT_EQ(items, (std::vector<std::string>{"Load Read&me.txt", "&Print", "", "E&xit"}));
+    s.key('X');
+    EXPECT_TRUE(s.runUntilExit(100));
+    EXPECT_EQ(s.exitCode(), 0);
+}
+
+TEST_F(ViewerTest, DoubleClickOnTheSystemMenuBoxClosesTheWindow) {
+    HWND w = StartWithReadme(Lines(5));
+    RECT box = s.systemMenuBox(w);
+    ASSERT_GT(box.right, box.left);
+    s.doubleClick((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_TRUE(s.runUntilExit(100));
+    EXPECT_EQ(s.exitCode(), 0);
+}
+
+// A second start of either program while the first runs opens a window of its
+// own, made from the class the first instance registered, and works as the
+// first: install.exe installs again, tavin.exe shows the readme.
+struct SecondStartCase {
+    const char* name;
+    const tavik::ProgramInfo* program;
+    const char* title;
+};
+
+class SecondStartTest : public SetupTest, public ::testing::WithParamInterface<SecondStartCase> {};
+
+TEST_P(SecondStartTest, OpensAWindowOfItsOwn) {
+    const SecondStartCase& c = GetParam();
+    Install();
+    auto readmeShown = [&] {
+        HWND w = MainWindow(c.title);
+        return w && GetMenu(w) && s.messageBoxes().size() <= 1;
+    };
+    if (c.program == &UninstallProgram) {
+        s.start(*c.program, "");
+        ASSERT_TRUE(s.idleUntil(readmeShown, 1000));
+    }
+    s.holdInstance(c.program->fileName);   // the first instance goes on running
+    s.start(*c.program, "");
+    ASSERT_TRUE(s.idleUntil(readmeShown, 1000)) << "running " << s.running();
+    EXPECT_TRUE(s.running());
+    if (c.program == &InstallProgram) {
+        ASSERT_EQ(s.messageBoxes().size(), 1u);
+        EXPECT_EQ(s.messageBoxes()[0].text, "Installation complete.");
+    } else {
+        EXPECT_TRUE(s.messageBoxes().empty());
+    }
+    HWND w = MainWindow(c.title);
+    EXPECT_GE(s.findWindow(c.title)->rect.right - s.findWindow(c.title)->rect.left, 640) << "maximised";
+    EXPECT_EQ(s.pixel(300, 300), RGB(0, 0, 255)) << "the blue background of the first one's class";
+    int lo = -1, hi = -1;
+    GetScrollRange(w, SB_VERT, &lo, &hi);
+    EXPECT_GT(hi, 10) << "the readme is loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SecondStartTest,
+    ::testing::Values(SecondStartCase{"Install", &InstallProgram, "Kestrine Screen Saver Install Utility"},
+                      SecondStartCase{"Uninstall", &UninstallProgram, "Kestrine Screen Saver UnInstall Utility"}),
+    [](const auto& info) { return std::string(info.param.name); });

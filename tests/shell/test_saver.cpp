@@ -1,22 +1,37 @@
 // The shell's test saver: descriptor, window procedure, settings and resources.
 #include "tests/shell/test_saver.h"
+#include <gtest/gtest.h>
 
 namespace shelltest {
 
 Options TestOptions;
 State TestState;
 
+namespace {
+
+// What one case asked of the saver, and what the saver saw, must not reach
+// the next case when a whole test program runs in one process.
+class FreshSaverForEachCase : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        TestOptions = {};
+        TestState = {};
+    }
+};
+
+const bool FreshSaverListenerAdded =
+    (::testing::UnitTest::GetInstance()->listeners().Append(new FreshSaverForEachCase), true);
+
+}  // namespace
+
 static void LoadTestSettings() {
     TestState.loads++;
-    TestState.level = (int)GetPrivateProfileInt(ClassName, "Level", DefaultLevel, "FRACTAL.INI");
+    TestState.level = ReadSettingsInt("Level", DefaultLevel);
     ReadPasswordKeys();
 }
 
 static void SaveTestSettings(HWND dialog) {
-    char text[16];
     TestState.level = (int)GetDlgItemInt(dialog, LevelEdit, nullptr, FALSE);
-    wsprintf(text, "%d", TestState.level);
-    WritePrivateProfileString(ClassName, "Level", text, "FRACTAL.INI");
+    WriteSettingsInt("Level", TestState.level);
     WritePasswordKeys();
 }
 
@@ -35,13 +50,10 @@ static LRESULT TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CREATE:
         if (TestOptions.failCreate)
             return -1;
-        SeedRandom((uint16_t)GetTickCount());
-        ReadScreenSize();
-        LoadTestSettings();
+        StartSaverWindow(window, SaverSeed::TickCount);
         GetCursorPos(&TestState.cursorAtCreate);
         if (TestOptions.mouseMoveAtCreate)
             SendMessage(window, WM_MOUSEMOVE, 0, 0);
-        PostMessage(window, WM_USER, 0, 0);
         break;
     case WM_USER:
         TestState.userMessages++;
@@ -63,60 +75,48 @@ static BOOL TestSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         SetDlgItemInt(dialog, LevelEdit, (UINT)TestState.level, FALSE);
         InitPasswordControls(dialog);
         return TRUE;
-    case WM_COMMAND: {
+    case WM_COMMAND:
         if (wParam == IDC_SETTINGS_DEFAULT) {
             TestState.level = DefaultLevel;
             SetDlgItemInt(dialog, LevelEdit, DefaultLevel, FALSE);
-            SaveTestSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         }
-        BOOL result = FALSE;
-        if (HandleShellCommand(dialog, wParam, &result))
-            return result;
-        return FALSE;
-    }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }
 
 const SaverDescriptor TestDescriptor = {
-    ClassName,
-    Caption,
-    2500,
-    PasswordEnableId,
-    ChangeId,
-    TestWndProc,
-    TestSettingsDlgProc,
-    TestDrawStep,
-    LoadTestSettings,
-    SaveTestSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    TestReleaseObjects,
+    .ClassName = ClassName,
+    .DialogCaption = Caption,
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = PasswordEnableId,
+    .ChangeId = ChangeId,
+    .WndProc = TestWndProc,
+    .SettingsDlgProc = TestSettingsDlgProc,
+    .DrawStep = TestDrawStep,
+    .LoadSettings = LoadTestSettings,
+    .SaveSettings = SaveTestSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = TestReleaseObjects,
 };
 
 static int16_t LoadedLevel() {
     return (int16_t)TestState.level;
 }
 
-static const SaverDescriptor ThresholdDescriptor = {
-    ClassName,
-    Caption,
-    2500,
-    PasswordEnableId,
-    ChangeId,
-    TestWndProc,
-    TestSettingsDlgProc,
-    TestDrawStep,
-    LoadTestSettings,
-    SaveTestSettings,
-    SaverBackground::NoneWhenThreshold,
-    LoadedLevel,
-    true,
-    TestReleaseObjects,
-};
+// The test saver as a threshold saver.
+static SaverDescriptor MakeThresholdDescriptor() {
+    SaverDescriptor descriptor = TestDescriptor;
+    descriptor.Background = SaverBackground::NoneWhenThreshold;
+    descriptor.Threshold = LoadedLevel;
+    descriptor.LoadBeforeRegister = true;
+    return descriptor;
+}
+
+static const SaverDescriptor ThresholdDescriptor = MakeThresholdDescriptor();
 
 static int TestEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, int show) {
     TestState = {};
@@ -129,7 +129,7 @@ static int ThresholdEntry(HINSTANCE instance, HINSTANCE previous, LPSTR tail, in
 }
 
 static const tavik::DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     SettingsCaption,
     40, 40, 200, 90,

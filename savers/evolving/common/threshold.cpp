@@ -8,7 +8,6 @@ ThresholdState ThresholdSettings;
 
 namespace {
 
-const char SettingsFile[] = "FRACTAL.INI";
 constexpr int MaximumThreshold = 255;
 
 void EnableScanRadios(HWND dialog, bool enable) {
@@ -53,25 +52,19 @@ void ScrollThreshold(HWND dialog, WPARAM code, LPARAM lParam) {
 }  // namespace
 
 void LoadThresholdSettings() {
-    const char* section = Shell.Descriptor->ClassName;
-    // The profile reads 16-bit values: a hand-written -5 comes back as -5.
-    ThresholdSettings.Threshold = static_cast<int16_t>(GetPrivateProfileInt(section, "Slide1", 0, SettingsFile));
-    ThresholdSettings.ScanColour = static_cast<int16_t>(GetPrivateProfileInt(section, "Radio1", 1, SettingsFile));
+    ThresholdSettings.Threshold = ReadSettingsInt("Slide1", 0);
+    ThresholdSettings.ScanColour = ReadSettingsInt("Radio1", 1);
     ReadPasswordKeys();
 }
 
 void SaveThresholdSettings(HWND dialog) {
-    const char* section = Shell.Descriptor->ClassName;
-    char text[16];
-    wsprintf(text, "%d", GetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL));
-    WritePrivateProfileString(section, "Slide1", text, SettingsFile);
+    WriteSettingsInt("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL));
     int scanColour = 1;
     if (SendDlgItemMessage(dialog, IDC_SCAN_GREEN, BM_GETCHECK, 0, 0) == 1)
         scanColour = 2;
     if (SendDlgItemMessage(dialog, IDC_SCAN_BLUE, BM_GETCHECK, 0, 0) == 1)
         scanColour = 3;
-    wsprintf(text, "%d", scanColour);
-    WritePrivateProfileString(section, "Radio1", text, SettingsFile);
+    WriteSettingsInt("Radio1", scanColour);
     WritePasswordKeys();
 }
 
@@ -100,14 +93,9 @@ BOOL ThresholdSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             // The checked channel and the password stay as they stand.
             ThresholdSettings.Threshold = 0;
             SetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL, 0, TRUE);
-            SaveThresholdSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        } else {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
+            return SaveAndEndSettings(dialog);
         }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }
@@ -133,7 +121,7 @@ bool PassesThreshold(uint16_t byte, int16_t threshold) {
 
 tavik::DialogTemplate ThresholdDialog(const char* caption, const char* title, int titleFrameHeight) {
     return tavik::DialogTemplate{
-        {nullptr, 2500},
+        {nullptr, IDD_SETTINGS},
         WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT,
         caption,
         21, 29, 170, 147,
@@ -150,8 +138,8 @@ tavik::DialogTemplate ThresholdDialog(const char* caption, const char* title, in
             {"STATIC", "", -1, SS_BLACKFRAME, 27, 18, 115, titleFrameHeight},
             {"BUTTON", "Input", -1, BS_GROUPBOX, 5, 55, 160, 50},
             {"SCROLLBAR", "", IDC_THRESHOLD, SBS_HORZ | WS_TABSTOP, 66, 91, 90, 10},
-            {"BUTTON", "Password Enable", 1030, BS_CHECKBOX | WS_TABSTOP, 25, 109, 65, 9},
-            {"BUTTON", "CHANGE", 1100, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 108, 40, 10},
+            {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE, BS_CHECKBOX | WS_TABSTOP, 25, 109, 65, 9},
+            {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 108, 40, 10},
             {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 123, 40, 20},
             {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 123, 40, 20},
             {"BUTTON", "DEFAULT", 200, BS_PUSHBUTTON | WS_TABSTOP, 86, 123, 40, 20},

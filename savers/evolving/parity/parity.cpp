@@ -8,9 +8,6 @@
 
 ParityState Parity;
 
-static const char SettingsSection[] = "Quorvane Screen Saver.PARITY";
-static const char SettingsFile[] = "FRACTAL.INI";
-
 const uint32_t BrainRules[BrainCount] = {
     0x96696996u,  // Parity
     0x10010110u,  // Bird Brain
@@ -27,20 +24,20 @@ static int16_t ParityThreshold() {
 }
 
 const SaverDescriptor ParityDescriptor = {
-    SettingsSection,
-    "Parity Screen Saver",
-    2500,
-    1030,
-    1100,
-    ParityWndProc,
-    ParitySettingsDlgProc,
-    ParityStepRow,
-    LoadParitySettings,
-    SaveParitySettings,
-    SaverBackground::NoneWhenThreshold,
-    ParityThreshold,
-    true,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.PARITY",
+    .DialogCaption = "Parity Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = ParityWndProc,
+    .SettingsDlgProc = ParitySettingsDlgProc,
+    .DrawStep = ParityStepRow,
+    .LoadSettings = LoadParitySettings,
+    .SaveSettings = SaveParitySettings,
+    .Background = SaverBackground::NoneWhenThreshold,
+    .Threshold = ParityThreshold,
+    .LoadBeforeRegister = true,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo ParityProgram = {
@@ -54,14 +51,13 @@ int ParityEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTai
 
 void LoadParitySettings() {
     ParityState& s = Parity;
-    // The profile reads 16-bit values: a hand-written -1 comes back as -1.
-    s.Check1 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Check1", 0, SettingsFile));
-    s.Check2 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Check2", 0, SettingsFile));
-    s.Check3 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Check3", 0, SettingsFile));
-    s.Slide1 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Slide1", 0, SettingsFile));
-    s.Slide2 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Slide2", 0, SettingsFile));
-    s.Slide3 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Slide3", 0, SettingsFile));
-    s.Radio1 = static_cast<int16_t>(GetPrivateProfileInt(SettingsSection, "Radio1", 1, SettingsFile));
+    s.Check1 = ReadSettingsInt("Check1", 0);
+    s.Check2 = ReadSettingsInt("Check2", 0);
+    s.Check3 = ReadSettingsInt("Check3", 0);
+    s.Slide1 = ReadSettingsInt("Slide1", 0);
+    s.Slide2 = ReadSettingsInt("Slide2", 0);
+    s.Slide3 = ReadSettingsInt("Slide3", 0);
+    s.Radio1 = ReadSettingsInt("Radio1", 1);
     ReadPasswordKeys();
 }
 
@@ -298,10 +294,7 @@ void ParityStepRow(HWND window) {
 LRESULT ParityWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
-        ReadScreenSize();
-        LoadParitySettings();
-        PostMessage(window, WM_USER, 0, 0);
+        StartSaverWindow(window, SaverSeed::ClockSeconds);
         break;
     case WM_USER:
         if (!Parity.AutomatonStarted)

@@ -11,7 +11,7 @@ const DWORD LeftCheckBox = BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP;
 const DWORD ListBox = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     "Parity",
     21, 29, 170, 253,
@@ -39,8 +39,8 @@ const DialogTemplate SettingsDialog = {
         {"STATIC", "Choose the Brain:", -1, SS_LEFT, 10, 177, 70, 10},
         {"BUTTON", "Save image on exit:", 800, LeftCheckBox, 10, 197, 81, 10},
         {"BUTTON", "Mono:", 900, LeftCheckBox, 123, 197, 35, 10},
-        {"BUTTON", "Password Enable", 1030, BS_CHECKBOX | WS_TABSTOP, 25, 214, 65, 9},
-        {"BUTTON", "CHANGE", 1100, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 214, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE, BS_CHECKBOX | WS_TABSTOP, 25, 214, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 214, 40, 10},
         {"STATIC", "", -1, SS_GRAYRECT | WS_BORDER, 1, 225, 168, 27},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 229, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 229, 40, 20},

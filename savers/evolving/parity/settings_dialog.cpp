@@ -21,9 +21,6 @@ enum : int {
     IDC_MONO = 900,
 };
 
-const char SettingsSection[] = "Quorvane Screen Saver.PARITY";
-const char SettingsFile[] = "FRACTAL.INI";
-
 const char* const SeedNames[] = {"Random", "Squares", "Oval", "Linsquare"};
 
 void EnableItem(HWND dialog, int id, BOOL enable) {
@@ -116,29 +113,23 @@ void RestoreBoxChanged(HWND dialog) {
     EnableItem(dialog, IDC_SEED_IMAGE, s.Check1 == 0 && threshold == 0);
 }
 
-void WriteKey(const char* key, int value) {
-    char text[16];
-    wsprintf(text, "%d", value);
-    WritePrivateProfileString(SettingsSection, key, text, SettingsFile);
-}
-
 }  // namespace
 
 void SaveParitySettings(HWND dialog) {
     ParityState& s = Parity;
-    WriteKey("Check1", s.Check1);
-    WriteKey("Check2", s.Check2);
-    WriteKey("Check3", s.Check3);
-    WriteKey("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL));
-    WriteKey("Slide2", s.Slide2);
-    WriteKey("Slide3", s.Slide3);
+    WriteSettingsInt("Check1", s.Check1);
+    WriteSettingsInt("Check2", s.Check2);
+    WriteSettingsInt("Check3", s.Check3);
+    WriteSettingsInt("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL));
+    WriteSettingsInt("Slide2", s.Slide2);
+    WriteSettingsInt("Slide3", s.Slide3);
     if (IsDlgButtonChecked(dialog, IDC_BLUE))
         s.Radio1 = 3;
     else if (IsDlgButtonChecked(dialog, IDC_GREEN))
         s.Radio1 = 2;
     else
         s.Radio1 = 1;
-    WriteKey("Radio1", s.Radio1);
+    WriteSettingsInt("Radio1", s.Radio1);
     WritePasswordKeys();
 }
 
@@ -155,13 +146,6 @@ BOOL ParitySettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
     case WM_COMMAND:
         switch (wParam) {
-        case IDOK:
-            SaveParitySettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
         case IDC_SETTINGS_DEFAULT:
             // The seed image and the scan colour stay as the dialog shows them.
             s.Slide1 = 0;
@@ -170,9 +154,7 @@ BOOL ParitySettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             s.Check2 = 0;
             s.Check3 = 0;
             SetScrollPos(GetDlgItem(dialog, IDC_THRESHOLD), SB_CTL, 0, TRUE);
-            SaveParitySettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
+            return SaveAndEndSettings(dialog);
         case IDC_BRAIN:
             s.Slide2 = ListSelection(dialog, IDC_BRAIN);
             return TRUE;
@@ -188,11 +170,8 @@ BOOL ParitySettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         case IDC_MONO:
             s.Check3 = static_cast<int16_t>(IsDlgButtonChecked(dialog, IDC_MONO));
             return TRUE;
-        default: {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
-        }
+        default:
+            return HandleShellCommand(dialog, wParam);
         }
     }
     return FALSE;

@@ -16,20 +16,20 @@ int DrawLevel(int level) {
 }  // namespace
 
 const SaverDescriptor TermiteDescriptor = {
-    "Quorvane Screen Saver.TURMITE",
-    "Termite Screen Saver",
-    2500,
-    1030,
-    1100,
-    TermiteWndProc,
-    ThresholdSettingsDlgProc,
-    TermiteStep,
-    LoadThresholdSettings,
-    SaveThresholdSettings,
-    SaverBackground::None,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.TURMITE",
+    .DialogCaption = "Termite Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = TermiteWndProc,
+    .SettingsDlgProc = ThresholdSettingsDlgProc,
+    .DrawStep = TermiteStep,
+    .LoadSettings = LoadThresholdSettings,
+    .SaveSettings = SaveThresholdSettings,
+    .Background = SaverBackground::None,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo TermiteProgram = {
@@ -46,14 +46,11 @@ int TermiteEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTa
 LRESULT TermiteWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
-        ReadScreenSize();
-        LoadThresholdSettings();
+        // The walk never restarts: the WM_USER this posts, like the shell's, does nothing.
+        StartSaverWindow(window, SaverSeed::TickCount);
         InitTermiteColours();
         Termite.PositionX = static_cast<int16_t>(Shell.ScreenWidth / 2);
         Termite.PositionY = static_cast<int16_t>(Shell.ScreenHeight / 2);
-        // The walk never restarts: this WM_USER, like the shell's, does nothing.
-        PostMessage(window, WM_USER, 0, 0);
         break;
     }
     return SaverBaseWndProc(window, message, wParam, lParam);

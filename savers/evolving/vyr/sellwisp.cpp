@@ -142,20 +142,20 @@ void EndPass() {
 }  // namespace
 
 const SaverDescriptor SellwispDescriptor = {
-    "Quorvane Screen Saver.Sellwisp",
-    "Sellwisp Screen Saver",
-    2500,
-    1030,
-    1100,
-    SellwispWndProc,
-    ThresholdSettingsDlgProc,
-    StepColumn,
-    LoadThresholdSettings,
-    SaveThresholdSettings,
-    SaverBackground::NoneWhenThreshold,
-    LoadedThreshold,
-    true,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.Sellwisp",
+    .DialogCaption = "Sellwisp Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = SellwispWndProc,
+    .SettingsDlgProc = ThresholdSettingsDlgProc,
+    .DrawStep = StepColumn,
+    .LoadSettings = LoadThresholdSettings,
+    .SaveSettings = SaveThresholdSettings,
+    .Background = SaverBackground::NoneWhenThreshold,
+    .Threshold = LoadedThreshold,
+    .LoadBeforeRegister = true,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo SellwispProgram = {
@@ -174,10 +174,7 @@ int SellwispEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandT
 LRESULT SellwispWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
-        ReadScreenSize();
-        LoadThresholdSettings();
-        PostMessage(window, WM_USER, 0, 0);
+        StartSaverWindow(window, SaverSeed::TickCount);
         break;
     case WM_USER:
         StartMorph();

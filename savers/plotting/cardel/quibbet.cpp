@@ -38,23 +38,25 @@ void DrawStartValue() {
 
 }  // namespace
 
-const TwoSliderValues QuibbetSliders = {0, 0, 0, 10, KeepQuibbetSliders};
+const TwoSliderValues QuibbetSliders = {
+    .Default1 = 0, .Default2 = 0, .Minimum1 = 0, .Maximum1 = 10, .KeepUsable = KeepQuibbetSliders,
+};
 
 const SaverDescriptor QuibbetDescriptor = {
-    "Quorvane Screen Saver.Quibbet",
-    "Quibbetman Screen Saver",
-    2000,
-    1030,
-    1100,
-    QuibbetWndProc,
-    TwoSliderSettingsDlgProc,
-    QuibbetStep,
-    LoadTwoSliderSettings,
-    SaveTwoSliderSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.Quibbet",
+    .DialogCaption = "Quibbetman Screen Saver",
+    .SettingsDialogId = IDD_QUIBBET_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = QuibbetWndProc,
+    .SettingsDlgProc = TwoSliderSettingsDlgProc,
+    .DrawStep = QuibbetStep,
+    .LoadSettings = LoadTwoSliderSettings,
+    .SaveSettings = SaveTwoSliderSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo QuibbetProgram = {
@@ -63,28 +65,21 @@ const tavik::ProgramInfo QuibbetProgram = {
 
 int QuibbetEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail, int showCommand) {
     Quibbet = {};
-    TwoSlider = {};
-    TwoSlider.Values = &QuibbetSliders;
+    TwoSlider = {.Values = &QuibbetSliders, .Slide1 = 0, .Slide2 = 0};
     return SaverMain(QuibbetDescriptor, instance, previousInstance, commandTail, showCommand);
 }
 
 LRESULT QuibbetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
-        ReadScreenSize();
+        StartSaverWindow(window, SaverSeed::TickCount);
         Quibbet.BlackBrush = CreateBlackBrush();
-        LoadTwoSliderSettings();
         Quibbet.Gravitation = TwoSlider.Slide1;
         Quibbet.Spatiation = TwoSlider.Slide2;
-        PostMessage(window, WM_USER, 0, 0);
         break;
-    case WM_USER: {
-        HDC dc = GetDC(window);
-        QuibbetNewPicture(dc);
-        ReleaseDC(window, dc);
+    case WM_USER:
+        StartPictureOnWindow(window, QuibbetNewPicture);
         break;
-    }
     }
     return SaverBaseWndProc(window, message, wParam, lParam);
 }
@@ -109,7 +104,7 @@ void QuibbetNewPicture(HDC dc) {
 
     // From here on the picture follows from the clock: two pictures started
     // within the same second get the same coefficients.
-    SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
+    SeedRandomFrom(SaverSeed::ClockSeconds);
     const int16_t ra = RandBelow(2001);
     const int16_t rb = RandBelow(401);
     s.a = static_cast<float>(ra / 1000000.0 + 0.998 - s.Gravitation / 200.0);

@@ -8,6 +8,9 @@
 #include "savers/plotting/common/two_slider.h"
 #include "shell/shell.h"
 
+// cardel.scr's settings dialog has a resource number of its own.
+enum : int { IDD_QUIBBET_SETTINGS = 2000 };
+
 struct QuibbetState {
     int16_t Gravitation, Spatiation;   // "Slide1" and "Slide2" as loaded
     HBRUSH BlackBrush;

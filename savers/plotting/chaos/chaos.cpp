@@ -3,7 +3,6 @@
 // one shared with the other sine-power saver, with this saver's power term.
 #include "savers/plotting/chaos/chaos.h"
 #include <cmath>
-#include "savers/plotting/common/plotting_common.h"
 
 SinePowerState Chaos;
 
@@ -26,23 +25,25 @@ const SinePowerMap ChaosMap = {ChaosPower, 6400.0};
 
 }  // namespace
 
-const TwoSliderValues ChaosSliders = {0, 5, 0, 10, KeepChaosSliders};
+const TwoSliderValues ChaosSliders = {
+    .Default1 = 0, .Default2 = 5, .Minimum1 = 0, .Maximum1 = 10, .KeepUsable = KeepChaosSliders,
+};
 
 const SaverDescriptor ChaosDescriptor = {
-    "Quorvane Screen Saver.Chaos",
-    "Chaos Screen Saver",
-    2500,
-    1030,
-    1100,
-    ChaosWndProc,
-    TwoSliderSettingsDlgProc,
-    ChaosStep,
-    LoadTwoSliderSettings,
-    SaveTwoSliderSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.Chaos",
+    .DialogCaption = "Chaos Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = ChaosWndProc,
+    .SettingsDlgProc = TwoSliderSettingsDlgProc,
+    .DrawStep = ChaosStep,
+    .LoadSettings = LoadTwoSliderSettings,
+    .SaveSettings = SaveTwoSliderSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo ChaosProgram = {
@@ -51,28 +52,19 @@ const tavik::ProgramInfo ChaosProgram = {
 
 int ChaosEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail, int showCommand) {
     Chaos = {};
-    TwoSlider = {};
-    TwoSlider.Values = &ChaosSliders;
+    TwoSlider = {.Values = &ChaosSliders, .Slide1 = 0, .Slide2 = 0};
     return SaverMain(ChaosDescriptor, instance, previousInstance, commandTail, showCommand);
 }
 
 LRESULT ChaosWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        ReadScreenSize();
-        Chaos.BlackBrush = CreateBlackBrush();
-        LoadTwoSliderSettings();
-        Chaos.Density = TwoSlider.Slide1;
-        Chaos.Spatiation = TwoSlider.Slide2;
-        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
-        PostMessage(window, WM_USER, 0, 0);
+        StartSaverWindow(window, SaverSeed::ClockSeconds);
+        SetUpSinePowerWindow(Chaos);
         break;
-    case WM_USER: {
-        HDC dc = GetDC(window);
-        ChaosNewPicture(dc);
-        ReleaseDC(window, dc);
+    case WM_USER:
+        StartPictureOnWindow(window, ChaosNewPicture);
         break;
-    }
     }
     return SaverBaseWndProc(window, message, wParam, lParam);
 }

@@ -6,8 +6,6 @@ OneSliderState OneSlider;
 
 namespace {
 
-const char SettingsFile[] = "FRACTAL.INI";
-
 void InitOneSliderDialog(const OneSliderValues& values, HWND dialog) {
     LoadOneSliderSettings();
     HWND bar = GetDlgItem(dialog, IDC_ITERATIONS);
@@ -25,17 +23,12 @@ void ScrollIterations(const OneSliderValues& values, WPARAM code, LPARAM lParam)
 
 void LoadOneSliderSettings() {
     const OneSliderValues& values = *OneSlider.Values;
-    // The profile reads 16-bit values: a hand-written -5 comes back as -5.
-    int16_t loaded = static_cast<int16_t>(
-        GetPrivateProfileInt(Shell.Descriptor->ClassName, "Slide1", values.DefaultValue, SettingsFile));
-    OneSlider.Slide1 = values.KeepUsable(loaded);
+    OneSlider.Slide1 = values.KeepUsable(ReadSettingsInt("Slide1", values.DefaultValue));
     ReadPasswordKeys();
 }
 
 void SaveOneSliderSettings(HWND dialog) {
-    char text[16];
-    wsprintf(text, "%d", GetScrollPos(GetDlgItem(dialog, IDC_ITERATIONS), SB_CTL));
-    WritePrivateProfileString(Shell.Descriptor->ClassName, "Slide1", text, SettingsFile);
+    WriteSettingsInt("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_ITERATIONS), SB_CTL));
     WritePasswordKeys();
 }
 
@@ -54,14 +47,9 @@ BOOL OneSliderDialogMessage(const OneSliderValues& values, HWND dialog, UINT mes
             // PassOn and the password stay as they stand.
             OneSlider.Slide1 = values.DefaultValue;
             SetScrollPos(GetDlgItem(dialog, IDC_ITERATIONS), SB_CTL, values.DefaultValue, TRUE);
-            SaveOneSliderSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        } else {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
+            return SaveAndEndSettings(dialog);
         }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }

@@ -24,6 +24,12 @@ void KeepSinePowerSliders(int16_t* density, int16_t* spatiation, int boundPerSpa
         *spatiation = ClampToSlider(*spatiation, 0, 10);
 }
 
+void SetUpSinePowerWindow(SinePowerState& s) {
+    s.BlackBrush = CreateBlackBrush();
+    s.Density = TwoSlider.Slide1;
+    s.Spatiation = TwoSlider.Slide2;
+}
+
 void DrawSinePowerRestart(SinePowerState& s, const SinePowerMap& map) {
     s.x = static_cast<float>(RandBelow(32000) / map.RestartDivisor);
     s.y = static_cast<float>(RandBelow(32000) / map.RestartDivisor);

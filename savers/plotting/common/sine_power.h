@@ -34,6 +34,10 @@ struct SinePowerMap {
 // The escape bound is Spatiation * boundPerSpatiation + boundBase.
 void KeepSinePowerSliders(int16_t* density, int16_t* spatiation, int boundPerSpatiation, int boundBase);
 
+// The saver's own part of WM_CREATE: the black brush, and the sliders as
+// loaded by the shell's start of the window.
+void SetUpSinePowerWindow(SinePowerState& s);
+
 // A fresh orbit start: x, then y, each RandBelow(32000) / the map's divisor.
 void DrawSinePowerRestart(SinePowerState& s, const SinePowerMap& map);
 

@@ -6,8 +6,6 @@ TwoSliderState TwoSlider;
 
 namespace {
 
-const char SettingsFile[] = "FRACTAL.INI";
-
 void InitTwoSliderDialog(HWND dialog) {
     const TwoSliderValues& values = *TwoSlider.Values;
     LoadTwoSliderSettings();
@@ -25,12 +23,6 @@ void ScrollSlider(WPARAM code, LPARAM lParam) {
     ScrollSettingsBar(static_cast<HWND>(HIWORD(lParam)), code, lParam, TwoSliderPageStep);
 }
 
-void WriteKey(const char* key, int value) {
-    char text[16];
-    wsprintf(text, "%d", value);
-    WritePrivateProfileString(Shell.Descriptor->ClassName, key, text, SettingsFile);
-}
-
 }  // namespace
 
 int16_t ClampToSlider(int16_t value, int16_t minimum, int16_t maximum) {
@@ -43,17 +35,15 @@ int16_t ClampToSlider(int16_t value, int16_t minimum, int16_t maximum) {
 
 void LoadTwoSliderSettings() {
     const TwoSliderValues& values = *TwoSlider.Values;
-    const char* section = Shell.Descriptor->ClassName;
-    // The profile reads 16-bit values: a hand-written -5 comes back as -5.
-    TwoSlider.Slide1 = static_cast<int16_t>(GetPrivateProfileInt(section, "Slide1", values.Default1, SettingsFile));
-    TwoSlider.Slide2 = static_cast<int16_t>(GetPrivateProfileInt(section, "Slide2", values.Default2, SettingsFile));
+    TwoSlider.Slide1 = ReadSettingsInt("Slide1", values.Default1);
+    TwoSlider.Slide2 = ReadSettingsInt("Slide2", values.Default2);
     values.KeepUsable(&TwoSlider.Slide1, &TwoSlider.Slide2);
     ReadPasswordKeys();
 }
 
 void SaveTwoSliderSettings(HWND dialog) {
-    WriteKey("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_SLIDE1), SB_CTL));
-    WriteKey("Slide2", GetScrollPos(GetDlgItem(dialog, IDC_SLIDE2), SB_CTL));
+    WriteSettingsInt("Slide1", GetScrollPos(GetDlgItem(dialog, IDC_SLIDE1), SB_CTL));
+    WriteSettingsInt("Slide2", GetScrollPos(GetDlgItem(dialog, IDC_SLIDE2), SB_CTL));
     WritePasswordKeys();
 }
 
@@ -75,14 +65,9 @@ BOOL TwoSliderSettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             TwoSlider.Slide2 = values.Default2;
             SetScrollPos(GetDlgItem(dialog, IDC_SLIDE1), SB_CTL, values.Default1, TRUE);
             SetScrollPos(GetDlgItem(dialog, IDC_SLIDE2), SB_CTL, values.Default2, TRUE);
-            SaveTwoSliderSettings(dialog);
-            EndDialog(dialog, 1);
-            return TRUE;
-        } else {
-            BOOL result = FALSE;
-            HandleShellCommand(dialog, wParam, &result);
-            return result;
+            return SaveAndEndSettings(dialog);
         }
+        return HandleShellCommand(dialog, wParam);
     }
     return FALSE;
 }

@@ -103,23 +103,25 @@ COLORREF ColourOfPoint(int j) {
 }  // namespace
 
 const SaverDescriptor CrystalsDescriptor = {
-    "Quorvane Screen Saver.M_dolvek",
-    "Crystals Screen Saver",
-    2500,
-    1030,
-    1100,
-    CrystalsWndProc,
-    CrystalsSettingsDlgProc,
-    PlotGridPoints,
-    LoadOneSliderSettings,
-    SaveOneSliderSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.M_dolvek",
+    .DialogCaption = "Crystals Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = CrystalsWndProc,
+    .SettingsDlgProc = CrystalsSettingsDlgProc,
+    .DrawStep = PlotGridPoints,
+    .LoadSettings = LoadOneSliderSettings,
+    .SaveSettings = SaveOneSliderSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
-const OneSliderValues CrystalsSlider = {5, 1, 21, 5, KeepCrystalsSlider};
+const OneSliderValues CrystalsSlider = {
+    .DefaultValue = 5, .Minimum = 1, .Maximum = 21, .PageStep = 5, .KeepUsable = KeepCrystalsSlider,
+};
 
 const tavik::ProgramInfo CrystalsProgram = {
     "m_dolvek.scr", "CARDEL", "SCRNSAVE:Tavik Crystals", CrystalsEntry, &CrystalsResources,
@@ -128,7 +130,7 @@ const tavik::ProgramInfo CrystalsProgram = {
 int CrystalsEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail, int showCommand) {
     Crystals = {};
     Crystals.RunsPerPicture = 120;
-    OneSlider = {&CrystalsSlider, 0};
+    OneSlider = {.Values = &CrystalsSlider, .Slide1 = 0};
     return SaverMain(CrystalsDescriptor, instance, previousInstance, commandTail, showCommand);
 }
 
@@ -149,18 +151,12 @@ int CompareDoubles(const void* a, const void* b) {
 LRESULT CrystalsWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
-        ReadScreenSize();
+        StartSaverWindow(window, SaverSeed::TickCount);
         Crystals.BlackBrush = CreateBlackBrush();
-        LoadOneSliderSettings();
-        PostMessage(window, WM_USER, 0, 0);
         break;
-    case WM_USER: {
-        HDC dc = GetDC(window);
-        StartCrystal(dc);
-        ReleaseDC(window, dc);
+    case WM_USER:
+        StartPictureOnWindow(window, StartCrystal);
         break;
-    }
     }
     return SaverBaseWndProc(window, message, wParam, lParam);
 }

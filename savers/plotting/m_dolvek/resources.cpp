@@ -7,7 +7,7 @@ using tavik::DialogTemplate;
 namespace {
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     "Tavik Crystals",
     73, 67, 170, 147,
@@ -22,8 +22,8 @@ const DialogTemplate SettingsDialog = {
         {"STATIC", "  x1                            x20", -1, SS_LEFT, 65, 65, 90, 12},
         {"STATIC", "Iterations", -1, SS_LEFT, 10, 75, 50, 10},
         {"SCROLLBAR", "", IDC_ITERATIONS, SBS_HORZ | WS_TABSTOP, 66, 75, 90, 10},
-        {"BUTTON", "Password Enable", 1030, BS_CHECKBOX | WS_TABSTOP, 25, 107, 65, 9},
-        {"BUTTON", "CHANGE", 1100, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 106, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE, BS_CHECKBOX | WS_TABSTOP, 25, 107, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 106, 40, 10},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 123, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 123, 40, 20},
         {"BUTTON", "DEFAULT", 200, BS_PUSHBUTTON | WS_TABSTOP, 86, 123, 40, 20},

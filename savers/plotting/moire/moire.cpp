@@ -40,23 +40,25 @@ int32_t Add(int32_t value, int32_t d) {
 
 }  // namespace
 
-const TwoSliderValues MoireSliders = {10, 0, 1, 10, KeepMoireSliders};
+const TwoSliderValues MoireSliders = {
+    .Default1 = 10, .Default2 = 0, .Minimum1 = 1, .Maximum1 = 10, .KeepUsable = KeepMoireSliders,
+};
 
 const SaverDescriptor MoireDescriptor = {
-    "Quorvane Screen Saver.MOIRE",
-    "Moire Screen Saver",
-    2500,
-    1030,
-    1100,
-    MoireWndProc,
-    TwoSliderSettingsDlgProc,
-    MoireIdleStep,
-    LoadTwoSliderSettings,
-    SaveTwoSliderSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    ReleaseMoireObjects,
+    .ClassName = "Quorvane Screen Saver.MOIRE",
+    .DialogCaption = "Moire Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE,
+    .ChangeId = IDC_CHANGE_PASSWORD,
+    .WndProc = MoireWndProc,
+    .SettingsDlgProc = TwoSliderSettingsDlgProc,
+    .DrawStep = MoireIdleStep,
+    .LoadSettings = LoadTwoSliderSettings,
+    .SaveSettings = SaveTwoSliderSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = ReleaseMoireObjects,
 };
 
 const tavik::ProgramInfo MoireProgram = {
@@ -70,8 +72,7 @@ int MoireMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail,
     Moire.MoireIncrement = 1;
     for (COLORREF& entry : Moire.MoireColourTable)
         entry = RGB(0, 0, 0);
-    TwoSlider = {};
-    TwoSlider.Values = &MoireSliders;
+    TwoSlider = {.Values = &MoireSliders, .Slide1 = 0, .Slide2 = 0};
     return SaverMain(MoireDescriptor, instance, previousInstance, commandTail, showCommand);
 }
 
@@ -95,16 +96,13 @@ LRESULT MoireWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     MoireState& s = Moire;
     switch (message) {
     case WM_CREATE:
-        ReadScreenSize();
+        StartSaverWindow(window, SaverSeed::ClockSeconds);
         s.BlackBrush = CreateBlackBrush();
-        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
         PickColourOffset();
-        LoadTwoSliderSettings();
         s.P = TwoSlider.Slide1;
         s.D = TwoSlider.Slide2;
         s.MoireCentreX = static_cast<int16_t>(Shell.ScreenWidth / 2);
         s.MoireCentreY = static_cast<int16_t>(Shell.ScreenHeight / 2);
-        PostMessage(window, WM_USER, 0, 0);
         break;
     case WM_USER:
         // The pass goes on where it was, on a black screen with new colours.

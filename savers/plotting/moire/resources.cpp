@@ -6,7 +6,7 @@ using tavik::DialogTemplate;
 namespace {
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     "Tavik Moire",
     43, 25, 170, 147,
@@ -24,8 +24,8 @@ const DialogTemplate SettingsDialog = {
         {"STATIC", "Standard               Modified", -1, SS_LEFT, 65, 81, 96, 12},
         {"STATIC", "Deformation", -1, SS_LEFT, 10, 91, 50, 10},
         {"SCROLLBAR", "", 400, SBS_HORZ | WS_TABSTOP, 66, 91, 90, 10},
-        {"BUTTON", "Password Enable", 1030, BS_CHECKBOX | WS_TABSTOP, 25, 109, 65, 9},
-        {"BUTTON", "CHANGE", 1100, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 108, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE, BS_CHECKBOX | WS_TABSTOP, 25, 109, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 108, 40, 10},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 123, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 123, 40, 20},
         {"BUTTON", "DEFAULT", 200, BS_PUSHBUTTON | WS_TABSTOP, 86, 123, 40, 20},

@@ -178,23 +178,25 @@ COLORREF ColourOfSetPoint(int j) {
 }  // namespace
 
 const SaverDescriptor QuilfenDescriptor = {
-    "Quorvane Screen Saver.QUILFEN",
-    "Quilfen Screen Saver",
-    2500,
-    701,
-    702,
-    QuilfenWndProc,
-    OneSliderSettingsDlgProc,
-    PlotPolygonPoints,
-    LoadOneSliderSettings,
-    SaveOneSliderSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.QUILFEN",
+    .DialogCaption = "Quilfen Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE_700,
+    .ChangeId = IDC_CHANGE_PASSWORD_700,
+    .WndProc = QuilfenWndProc,
+    .SettingsDlgProc = OneSliderSettingsDlgProc,
+    .DrawStep = PlotPolygonPoints,
+    .LoadSettings = LoadOneSliderSettings,
+    .SaveSettings = SaveOneSliderSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
-const OneSliderValues QuilfenSlider = {0, 0, 10, 2, KeepQuilfenSlider};
+const OneSliderValues QuilfenSlider = {
+    .DefaultValue = 0, .Minimum = 0, .Maximum = 10, .PageStep = 2, .KeepUsable = KeepQuilfenSlider,
+};
 
 const tavik::ProgramInfo QuilfenProgram = {
     "quilfen.scr", "QUILFEN", "SCRNSAVE:Tavik New Quilfen", QuilfenEntry, &QuilfenResources,
@@ -202,7 +204,7 @@ const tavik::ProgramInfo QuilfenProgram = {
 
 int QuilfenEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail, int showCommand) {
     Quilfen = {};
-    OneSlider = {&QuilfenSlider, 0};
+    OneSlider = {.Values = &QuilfenSlider, .Slide1 = 0};
     return SaverMain(QuilfenDescriptor, instance, previousInstance, commandTail, showCommand);
 }
 
@@ -223,18 +225,12 @@ int CompareFloats(const void* a, const void* b) {
 LRESULT QuilfenWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        ReadScreenSize();
+        StartSaverWindow(window, SaverSeed::ClockSeconds);
         Quilfen.BlackBrush = CreateBlackBrush();
-        LoadOneSliderSettings();
-        SeedRandom(static_cast<uint16_t>(crt_time(nullptr)));
-        PostMessage(window, WM_USER, 0, 0);
         break;
-    case WM_USER: {
-        HDC dc = GetDC(window);
-        StartPolygonPicture(dc);
-        ReleaseDC(window, dc);
+    case WM_USER:
+        StartPictureOnWindow(window, StartPolygonPicture);
         break;
-    }
     }
     return SaverBaseWndProc(window, message, wParam, lParam);
 }

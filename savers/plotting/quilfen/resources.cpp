@@ -7,7 +7,7 @@ using tavik::DialogTemplate;
 namespace {
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     "Tavik Quilfen",
     73, 67, 170, 134,
@@ -22,8 +22,8 @@ const DialogTemplate SettingsDialog = {
         {"STATIC", "  x1                            x10", -1, SS_LEFT, 66, 60, 90, 12},
         {"STATIC", "Iterations", -1, SS_LEFT, 10, 70, 50, 10},
         {"SCROLLBAR", "", IDC_ITERATIONS, SBS_HORZ | WS_TABSTOP, 66, 70, 90, 10},
-        {"BUTTON", "Password Enable", 701, BS_CHECKBOX | WS_TABSTOP, 25, 92, 65, 9},
-        {"BUTTON", "CHANGE", 702, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 91, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE_700, BS_CHECKBOX | WS_TABSTOP, 25, 92, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD_700, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 91, 40, 10},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 110, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 110, 40, 20},
         {"BUTTON", "DEFAULT", 200, BS_PUSHBUTTON | WS_TABSTOP, 86, 110, 40, 20},

@@ -6,7 +6,7 @@ using tavik::DialogTemplate;
 namespace {
 
 const DialogTemplate SettingsDialog = {
-    {nullptr, 2500},
+    {nullptr, IDD_SETTINGS},
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     "Tavik Twist",
     73, 67, 170, 150,
@@ -23,8 +23,8 @@ const DialogTemplate SettingsDialog = {
         {"STATIC", "Spatiation", -1, SS_LEFT, 10, 87, 50, 10},
         {"SCROLLBAR", "", 300, SBS_HORZ | WS_TABSTOP, 66, 67, 90, 10},
         {"SCROLLBAR", "", 400, SBS_HORZ | WS_TABSTOP, 66, 87, 90, 10},
-        {"BUTTON", "Password Enable", 701, BS_CHECKBOX | WS_TABSTOP, 25, 110, 65, 9},
-        {"BUTTON", "CHANGE", 702, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 109, 40, 10},
+        {"BUTTON", "Password Enable", IDC_PASSWORD_ENABLE_700, BS_CHECKBOX | WS_TABSTOP, 25, 110, 65, 9},
+        {"BUTTON", "CHANGE", IDC_CHANGE_PASSWORD_700, BS_PUSHBUTTON | WS_DISABLED | WS_TABSTOP, 103, 109, 40, 10},
         {"BUTTON", "OK", 1, BS_PUSHBUTTON | WS_TABSTOP, 2, 125, 40, 20},
         {"BUTTON", "CANCEL", 2, BS_PUSHBUTTON | WS_TABSTOP, 44, 125, 40, 20},
         {"BUTTON", "DEFAULT", 200, BS_PUSHBUTTON | WS_TABSTOP, 86, 125, 40, 20},

@@ -3,7 +3,6 @@
 // one shared with the other sine-power saver, with this saver's power term.
 #include "savers/plotting/twist/twist.h"
 #include <cmath>
-#include "savers/plotting/common/plotting_common.h"
 
 SinePowerState Twist;
 
@@ -26,23 +25,25 @@ const SinePowerMap TwistMap = {TwistPower, 4000.0};
 
 }  // namespace
 
-const TwoSliderValues TwistSliders = {0, 5, 0, 10, KeepTwistSliders};
+const TwoSliderValues TwistSliders = {
+    .Default1 = 0, .Default2 = 5, .Minimum1 = 0, .Maximum1 = 10, .KeepUsable = KeepTwistSliders,
+};
 
 const SaverDescriptor TwistDescriptor = {
-    "Quorvane Screen Saver.Twist",
-    "Twist Screen Saver",
-    2500,
-    701,
-    702,
-    TwistWndProc,
-    TwoSliderSettingsDlgProc,
-    TwistStep,
-    LoadTwoSliderSettings,
-    SaveTwoSliderSettings,
-    SaverBackground::Black,
-    nullptr,
-    false,
-    nullptr,
+    .ClassName = "Quorvane Screen Saver.Twist",
+    .DialogCaption = "Twist Screen Saver",
+    .SettingsDialogId = IDD_SETTINGS,
+    .PasswordEnableId = IDC_PASSWORD_ENABLE_700,
+    .ChangeId = IDC_CHANGE_PASSWORD_700,
+    .WndProc = TwistWndProc,
+    .SettingsDlgProc = TwoSliderSettingsDlgProc,
+    .DrawStep = TwistStep,
+    .LoadSettings = LoadTwoSliderSettings,
+    .SaveSettings = SaveTwoSliderSettings,
+    .Background = SaverBackground::Black,
+    .Threshold = nullptr,
+    .LoadBeforeRegister = false,
+    .ReleaseObjects = nullptr,
 };
 
 const tavik::ProgramInfo TwistProgram = {
@@ -51,8 +52,7 @@ const tavik::ProgramInfo TwistProgram = {
 
 int TwistEntry(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandTail, int showCommand) {
     Twist = {};
-    TwoSlider = {};
-    TwoSlider.Values = &TwistSliders;
+    TwoSlider = {.Values = &TwistSliders, .Slide1 = 0, .Slide2 = 0};
     return SaverMain(TwistDescriptor, instance, previousInstance, commandTail, showCommand);
 }
 
@@ -60,20 +60,12 @@ LRESULT TwistWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
         // Seeded once, from the tick count, for the whole run.
-        SeedRandom(static_cast<uint16_t>(GetCurrentTime()));
-        ReadScreenSize();
-        Twist.BlackBrush = CreateBlackBrush();
-        LoadTwoSliderSettings();
-        Twist.Density = TwoSlider.Slide1;
-        Twist.Spatiation = TwoSlider.Slide2;
-        PostMessage(window, WM_USER, 0, 0);
+        StartSaverWindow(window, SaverSeed::TickCount);
+        SetUpSinePowerWindow(Twist);
         break;
-    case WM_USER: {
-        HDC dc = GetDC(window);
-        TwistNewPicture(dc);
-        ReleaseDC(window, dc);
+    case WM_USER:
+        StartPictureOnWindow(window, TwistNewPicture);
         break;
-    }
     }
     return SaverBaseWndProc(window, message, wParam, lParam);
 }
