@@ -213,8 +213,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!p) return get_pixel_through_dc(hdc, x, y);
     if (!p->inside(x, y)) return CLR_INVALID;
     const size_t i = p->index(x, y);
-    if (p->bpp == 8) return entry_colour(theDisplay.system[static_cast<const uint8_t*>(p->pixels)[i]]);
-    return shown(p->bpp, p->load(i));
+    if (p->bpp == 32) return rgb_to_colorref(static_cast<const uint32_t*>(p->pixels)[i]);
+    return shown(p->bpp, static_cast<const uint8_t*>(p->pixels)[i]);
 }
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {

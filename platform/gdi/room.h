@@ -192,7 +192,7 @@ inline void touched(const Surface& s) {
     if (s.screen) ++theDisplay.frame;
 }
 
-// Moves on the stamp that the DCs' short pixel paths (draw.cpp) hold by:
+// Moves on the stamp that the DCs' short pixel paths (pixels.cpp) hold by:
 // whatever may change what SetPixel, GetPixel or FillRect do through a DC
 // calls it.
 void pixels_changed();
