@@ -154,55 +154,45 @@ void BM_StereoRow1920_PlainArray(benchmark::State& state) {
     state.counters["pw"] = p.pw;
 }
 
-void WholePicture(benchmark::State& state, bool truecolour) {
+// One picture: the hidden fractal from its start to the end of its last
+// sweep, and when whole the stereogram rows after it. The hidden fractal
+// alone is the same picture every time, from one seed; a whole picture is a
+// new random one each time.
+void Picture(benchmark::State& state, bool truecolour, bool whole) {
     harness::Session s(Screen(1280, 1024, truecolour));
     s.writeFile("FRACTAL.INI", std::string(SettingsText) + "radio=1\r\n");
     s.start(DepthweaveProgram, "s");
     long rows = 0;
     for (auto _ : state) {
+        if (!whole) {
+            state.PauseTiming();
+            SeedRandom(PictureSeed);
+        }
         StartStereoPicture();
+        if (!whole)
+            state.ResumeTiming();
         while (Depthweave.DrawPhase != 0) {
             DrawFractalRow();
             rows++;
         }
-        while (Depthweave.CurrentRow < Shell.ScreenHeight)
+        while (whole && Depthweave.CurrentRow < Shell.ScreenHeight)
             DrawStereoRow();
     }
     state.counters["fractal passes/picture"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
 
-// The hidden fractal alone, from its start to the end of its last sweep; the
-// same picture every time, from one seed.
-void HiddenFractal(benchmark::State& state, bool truecolour) {
-    harness::Session s(Screen(1280, 1024, truecolour));
-    s.writeFile("FRACTAL.INI", std::string(SettingsText) + "radio=1\r\n");
-    s.start(DepthweaveProgram, "s");
-    long rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        SeedRandom(PictureSeed);
-        StartStereoPicture();
-        state.ResumeTiming();
-        while (Depthweave.DrawPhase != 0) {
-            DrawFractalRow();
-            rows++;
-        }
-    }
-    state.counters["fractal passes/picture"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
-}
-
 void BM_HiddenFractal1280x1024_Truecolour(benchmark::State& state) {
-    HiddenFractal(state, true);
+    Picture(state, true, false);
 }
 void BM_HiddenFractal1280x1024_Palette(benchmark::State& state) {
-    HiddenFractal(state, false);
+    Picture(state, false, false);
 }
 
 void BM_WholePicture1280x1024_Truecolour(benchmark::State& state) {
-    WholePicture(state, true);
+    Picture(state, true, true);
 }
 void BM_WholePicture1280x1024_Palette(benchmark::State& state) {
-    WholePicture(state, false);
+    Picture(state, false, true);
 }
 
 }  // namespace

@@ -92,16 +92,24 @@ void make_path(HDC hdc, const Dc& dc) {
     resolve(p, dc, RGB(0, 0, 0));
 }
 
-// The long ways: the DC found and brought up to date, its clip tested point
-// by point. Each leaves the DC a short path for the calls that follow.
-[[gnu::noinline]] COLORREF set_pixel_through_dc(HDC hdc, int x, int y, COLORREF colour) {
+// The long way to a point: the DC found and brought up to date, and the
+// point carried to its surface and tested against its clip. Null for a stale
+// DC. It leaves the DC a short path for the calls that follow.
+Dc* dc_at_point(HDC hdc, int& x, int& y, bool& inClip) {
     Dc* dc = dc_ready(hdc);
-    if (!dc) return CLR_INVALID;
+    if (!dc) return nullptr;
     make_path(hdc, *dc);
-    const Surface& s = dc->surface;
     x += dc->origin.x;
     y += dc->origin.y;
-    if (!in_clip(*dc, x, y)) return CLR_INVALID;
+    inClip = in_clip(*dc, x, y);
+    return dc;
+}
+
+[[gnu::noinline]] COLORREF set_pixel_through_dc(HDC hdc, int x, int y, COLORREF colour) {
+    bool inClip = false;
+    Dc* dc = dc_at_point(hdc, x, y, inClip);
+    if (!dc || !inClip) return CLR_INVALID;
+    const Surface& s = dc->surface;
     uint32_t v = physical(*dc, s.bpp, colour);
     put_px(s, x, y, v);
     touched(s);
@@ -109,14 +117,10 @@ void make_path(HDC hdc, const Dc& dc) {
 }
 
 [[gnu::noinline]] COLORREF get_pixel_through_dc(HDC hdc, int x, int y) {
-    Dc* dc = dc_ready(hdc);
-    if (!dc) return CLR_INVALID;
-    make_path(hdc, *dc);
-    const Surface& s = dc->surface;
-    x += dc->origin.x;
-    y += dc->origin.y;
-    if (!in_clip(*dc, x, y)) return CLR_INVALID;
-    return shown(s.bpp, get_px(s, x, y));
+    bool inClip = false;
+    Dc* dc = dc_at_point(hdc, x, y, inClip);
+    if (!dc || !inClip) return CLR_INVALID;
+    return shown(dc->surface.bpp, get_px(dc->surface, x, y));
 }
 
 [[gnu::noinline]] int fill_rect_through_dc(HDC hdc, const RECT* rect, HBRUSH brush) {
