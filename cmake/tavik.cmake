@@ -1,30 +1,28 @@
 # Helpers every part of the build uses.
 
-# Adds every subdirectory of the current source directory that has a
-# CMakeLists.txt, those named in FIRST first.
-function(tavik_add_subdirectories)
-  cmake_parse_arguments(A "" "" "FIRST;SKIP" ${ARGN})
-  foreach(child ${A_FIRST})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child ${children})
-    if(child IN_LIST A_FIRST OR child IN_LIST A_SKIP)
-      continue()
-    endif()
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
-  endforeach()
-endfunction()
+# The include check over every program's sources (tools/check_includes.cmake):
+# each program depends on it, so a program that includes a host library header
+# or an internal header of the layer does not build.
+file(GLOB_RECURSE TAVIK_PROGRAM_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.h
+  ${CMAKE_SOURCE_DIR}/savers/*.cpp ${CMAKE_SOURCE_DIR}/savers/*.h
+  ${CMAKE_SOURCE_DIR}/launcher/*.cpp ${CMAKE_SOURCE_DIR}/launcher/*.h
+  ${CMAKE_SOURCE_DIR}/setup/*.cpp ${CMAKE_SOURCE_DIR}/setup/*.h
+  ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/include-check.stamp
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR} -DSTAMP=${CMAKE_BINARY_DIR}/include-check.stamp
+          -P ${CMAKE_SOURCE_DIR}/tools/check_includes.cmake
+  DEPENDS ${TAVIK_PROGRAM_SOURCES} ${CMAKE_SOURCE_DIR}/tools/check_includes.cmake
+  COMMENT "Checking what the programs include"
+  VERBATIM)
+add_custom_target(tavik_include_check DEPENDS ${CMAKE_BINARY_DIR}/include-check.stamp)
 
-# tavik_program(<target> <file name as installed> SOURCES main.cpp LIBS <program library>)
-# A program's executable, written into the installed tree under its product name.
-function(tavik_program target file)
+# tavik_program(<target> SOURCES main.cpp LIBS <program library>)
+# A program's executable, written into the installed tree under its file name
+# from the list of deliverables.
+function(tavik_program target)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  tavik_deliverable(${target} file disk)
   add_executable(${target} ${P_SOURCES})
   # The whole layer goes in: a library the program loads calls into it too.
   target_link_libraries(${target} PRIVATE -Wl,--whole-archive tavik_platform -Wl,--no-whole-archive ${P_LIBS})
@@ -32,6 +30,7 @@ function(tavik_program target file)
     OUTPUT_NAME ${file} SUFFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${TAVIK_WINDOWS_DIR}
     ENABLE_EXPORTS ON)
+  add_dependencies(${target} tavik_include_check)
 endfunction()
 
 # tavik_test(<name> SOURCES ... LIBS ...)

@@ -6,12 +6,6 @@
 #include "platform/win/gdi.h"
 #include "platform/win/kernel.h"
 #include "platform/win/dialogs.h"
-#if __has_include("platform/win/dde.h")
 #include "platform/win/dde.h"
-#endif
-#if __has_include("platform/win/lz.h")
 #include "platform/win/lz.h"
-#endif
-#if __has_include("platform/win/commdlg.h")
 #include "platform/win/commdlg.h"
-#endif

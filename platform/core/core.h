@@ -53,6 +53,7 @@ struct Window {
     bool destroying = false;
     bool maximized = false;
     RECT normalRect{};      // where a maximised window goes back to
+    bool drawnActive = false;   // the frame shows the active colours (WM_NCACTIVATE's last word)
     // Update region, kept as its bounding rectangle in client coordinates.
     bool invalid = false;
     RECT update{};
@@ -111,6 +112,13 @@ void check_run_limit();
 void start_run_limit();
 void stop_run_limit();
 int run_entry(const ProgramInfo& info, const std::string& tail);  // instance, previous instance, entry
+
+// Host windows.
+void hosts_reset();                 // a new backend, or a new program: the layout is told afresh
+RECT work_area();                   // the screen without the desktop's panels
+bool host_to_screen(Event& e);      // a host window's mouse position into screen coordinates; false: drop it
+bool host_rect(HWND hwnd, RECT* shown);   // where the backend was told the window's host stands
+HWND host_focus_target(HWND hwnd);  // the window a host's focus activates (a modal dialog for its owner)
 
 // Cursor and input state.
 void input_reset();

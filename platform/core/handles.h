@@ -6,6 +6,9 @@
 // the small values the programs pass in handle places (COLOR_WINDOW + 1 as a
 // class brush, HWND_BOTTOM) and the large ones (HWND_TOPMOST) never name an object.
 #pragma once
+#ifndef TAVIK_LAYER_INTERNAL
+#error "the layer's internals are for the layer and the test harness; programs include platform/win.h"
+#endif
 #include <array>
 #include <cstdint>
 #include <optional>

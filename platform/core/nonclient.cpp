@@ -79,9 +79,10 @@ void frame(HDC hdc, const RECT& r, int colourIndex) {
     DeleteObject(b);
 }
 
+// As the last WM_NCACTIVATE said: it comes while activation is still moving.
 bool window_active(HWND hwnd) {
-    HWND top = top_level_of(hwnd);
-    return top && state().active == top;
+    Window* top = win(top_level_of(hwnd));
+    return top && top->drawnActive;
 }
 
 enum class Track { None, Drag, Scroll, Thumb };
@@ -283,10 +284,32 @@ RECT nonclient_part(HWND hwnd, int hit) {
     return offset(part, wr.left, wr.top);
 }
 
+// Where a dragged caption is: the pointer's own place on the screen when the
+// backend knows it, since a host window moving under the pointer reports
+// positions relative to where it stood a moment ago.
+static POINT drag_point(POINT screen) {
+    int x = 0, y = 0;
+    if (backend() && backend()->pointer_position(x, y)) return POINT{x, y};
+    return screen;
+}
+
+// The window follows the dragged caption.
+static void drag_to(const Tracking& t, POINT screen) {
+    POINT p = drag_point(screen);
+    RECT now = window_screen_rect(t.hwnd);
+    int x = t.startRect.left + p.x - t.start.x, y = t.startRect.top + p.y - t.start.y;
+    if (x != now.left || y != now.top)
+        MoveWindow(t.hwnd, x, y, t.startRect.right - t.startRect.left, t.startRect.bottom - t.startRect.top, TRUE);
+}
+
 void nonclient_mouse_move(HWND, POINT screen) {
     Window* w = win(tracking.hwnd);
     if (!w) {
         tracking = Tracking{};
+        return;
+    }
+    if (tracking.kind == Track::Drag) {
+        drag_to(tracking, screen);
         return;
     }
     if (tracking.kind == Track::Thumb) {
@@ -306,13 +329,9 @@ void nonclient_button_up(HWND, POINT screen) {
     Window* w = win(t.hwnd);
     if (!w) return;
     switch (t.kind) {
-    case Track::Drag: {
-        int dx = screen.x - t.start.x, dy = screen.y - t.start.y;
-        if (dx || dy)
-            MoveWindow(t.hwnd, t.startRect.left + dx, t.startRect.top + dy, t.startRect.right - t.startRect.left,
-                       t.startRect.bottom - t.startRect.top, TRUE);
+    case Track::Drag:
+        drag_to(t, screen);
         return;
-    }
     case Track::Thumb: {
         ScrollInfo* si = bar_info(w, t.bar);
         RECT r = bar_screen_rect(t.hwnd, t.bar);

@@ -168,6 +168,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         paint_nonclient(hwnd);
         return 0;
     case WM_NCACTIVATE:
+        w->drawnActive = wParam != 0;
         if (has_caption(*w) || (w->style & (WS_THICKFRAME | WS_DLGFRAME)) || (w->exStyle & WS_EX_DLGMODALFRAME) ||
             (!is_child(*w) && (w->style & DS_MODALFRAME))) {
             w->ncDirty = true;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <deque>
+#include <vector>
 
 #include "platform/core/core.h"
 
@@ -251,20 +252,25 @@ static bool resolve_input(const InputItem& item, MSG* out, bool commit) {
     case EventType::ButtonDblClk: means = mouse_message(e, commit, m); break;
     case EventType::FocusLost:
     case EventType::FocusGained:
-    case EventType::CloseRequest: break;
+    case EventType::CloseRequest:
+    case EventType::HostMoved: break;
     }
     if (means) *out = m;
     return means;
 }
 
 // Focus changes and close requests act at once: they are the window
-// manager's own, not input for a window.
+// manager's own, not input for a window. From a host window they concern its
+// top-level window; without one, the active window.
 static bool handle_system_event(const Event& e) {
     State& s = state();
     switch (e.type) {
     case EventType::FocusLost: {
         HWND old = s.active;
         if (!old) return true;
+        // The focus went from one of the program's host windows to another
+        // that is not yet the active one, or from a window already inactive.
+        if (e.window && top_level_of(e.window) != old) return true;
         s.lastActive = old;
         s.active = 0;
         s.appActive = false;
@@ -279,20 +285,32 @@ static bool handle_system_event(const Event& e) {
         return true;
     }
     case EventType::FocusGained: {
-        HWND h = s.lastActive;
-        if (!s.active && h && win(h) && really_visible(h)) activate_window(h, WA_ACTIVE);
+        HWND h = e.window ? host_focus_target(e.window) : s.lastActive;
+        if (h && win(h) && really_visible(h) && s.active != h) activate_window(h, WA_ACTIVE);
         s.appActive = true;
         return true;
     }
     case EventType::CloseRequest: {
-        HWND h = s.active ? s.active : s.lastActive;
-        if (!h || !win(h))
+        HWND h = e.window ? top_level_of(e.window) : (s.active ? s.active : s.lastActive);
+        if (!e.window && (!h || !win(h)))
             for (HWND t : s.topLevel)
                 if (really_visible(t)) {
                     h = t;
                     break;
                 }
-        if (h && win(h)) PostMessage(top_level_of(h), WM_CLOSE, 0, 0);
+        // As the system menu's Close; a window disabled behind its modal dialog cannot be closed.
+        Window* w = win(h);
+        if (w && !(w->style & WS_DISABLED)) PostMessage(top_level_of(h), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    }
+    case EventType::HostMoved: {
+        // The desktop put the host window elsewhere: the window goes with it.
+        RECT shown;
+        if (!e.window || !host_rect(e.window, &shown)) return true;
+        int dx = e.x - shown.left, dy = e.y - shown.top;
+        if (!dx && !dy) return true;
+        RECT r = window_screen_rect(e.window);
+        SetWindowPos(e.window, 0, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
     }
     default:
@@ -394,6 +412,7 @@ static void present_if_due(bool force) {
     auto t = Clock::now();
     if (!force && t - lastPresent < std::chrono::milliseconds(16)) return;
     lastPresent = t;
+    sync_host_layout();
     b->present(display());
 }
 
@@ -402,6 +421,7 @@ static void present_if_due(bool force) {
 static void idle_point() {
     check_run_limit();
     if (idle_hook_set()) {
+        sync_host_layout();
         run_idle_hook();
         return;
     }
@@ -413,7 +433,9 @@ static void idle_point() {
 using namespace tavik;
 using namespace tavik::core;
 
-void tavik::input_event(const Event& e) {
+void tavik::input_event(const Event& hostEvent) {
+    Event e = hostEvent;
+    if (!host_to_screen(e)) return;
     if (handle_system_event(e)) return;
     Queue& q = queue();
     switch (e.type) {
@@ -452,8 +474,19 @@ void tavik::pump_backend_events(int timeoutMs) {
     Event e{EventType::MouseMove};
     lastPoll = Clock::now();
     if (!b->wait_event(e, timeoutMs)) return;
-    input_event(e);
-    while (b->wait_event(e, 0)) input_event(e);
+    std::vector<Event> batch{e};
+    while (b->wait_event(e, 0)) batch.push_back(e);
+    // The focus passing between two of the program's own host windows comes as
+    // a loss and a gain: the program was never without it.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (batch[i].type == EventType::FocusLost && batch[i].window) {
+            bool regained = false;
+            for (size_t j = i + 1; j < batch.size(); ++j)
+                if (batch[j].type == EventType::FocusGained && batch[j].window) regained = true;
+            if (regained) continue;
+        }
+        input_event(batch[i]);
+    }
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

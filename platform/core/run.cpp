@@ -47,30 +47,54 @@ int run_entry(const ProgramInfo& info, const std::string& tail) {
 
 }  // namespace tavik::core
 
+namespace {
+
+struct BackendChoice {
+    const char* name;   // as TAVIK_BACKEND names it
+    std::unique_ptr<tavik::Backend> (*make)();
+};
+const BackendChoice backendChoices[] = {
+    {"sdl", tavik::make_sdl_backend},
+    {"headless", tavik::make_headless_backend},
+};
+
+// "vorn.scr" -> "vorn": what the user's desktop calls the program's windows.
+std::string program_name(const char* fileName) {
+    std::string name = fileName ? fileName : "tavik";
+    size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
+}  // namespace
+
 int tavik::RunProgram(const ProgramInfo& info, int argc, char** argv) {
     load_settings_from_env();
     Settings& s = settings();
     std::unique_ptr<Backend> b;
-    bool headless = s.backend == "headless";
-    if (headless) b = make_headless_backend();
-    else if (s.backend.empty() || s.backend == "sdl") b = make_sdl_backend();
-    else {
+    std::string wanted = s.backend.empty() ? "sdl" : s.backend;
+    for (const BackendChoice& c : backendChoices)
+        if (wanted == c.name) b = c.make();
+    if (!b) {
         std::fprintf(stderr, "%s: unknown backend \"%s\" (use sdl or headless)\n", info.fileName, s.backend.c_str());
         return 2;
     }
-    if (!b) {
-        std::fprintf(stderr, "%s: no display backend is available\n", info.fileName);
-        return 2;
-    }
+    const IconResource* icon =
+        info.resources && !info.resources->icons.empty() ? &info.resources->icons.front() : nullptr;
+    b->set_program(program_name(info.fileName), icon ? icon->bmp : nullptr, icon ? icon->size : 0);
     int width = s.width, height = s.height;
     std::string error;
     if (!b->open(width, height, error)) {
         std::fprintf(stderr, "%s: %s\n", info.fileName, error.empty() ? "cannot open the display" : error.c_str());
         return 2;
     }
-    clock_use_virtual(headless);
+    clock_use_virtual(!b->real_clock());
+    // What the user's screen shows now is the desktop the program starts on.
+    std::vector<uint32_t> screen;
+    if (!b->read_screen(width, height, screen)) screen.clear();
     set_backend(std::move(b));
     display_init(width, height, s.palette);
+    display_use_screen_picture(std::move(screen));
     display_show_desktop();
     core::input_reset();
     // The cursor starts where the real pointer is, so the first motion the

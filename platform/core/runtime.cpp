@@ -47,6 +47,7 @@ Backend* backend() { return currentBackend; }
 void set_backend(std::unique_ptr<Backend> b) {
     delete currentBackend;
     currentBackend = b.release();
+    core::hosts_reset();
 }
 
 void platform_reset_program() {

@@ -593,11 +593,11 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         w->normalRect = w->rect;
         w->style |= WS_MAXIMIZE;
         RECT in = nonclient_insets(*w);
-        RECT full{0, 0, display().width, display().height};
-        // An overlapped window's frame lies just outside the screen when maximised.
+        RECT full = work_area();
+        // An overlapped window's frame lies just outside the work area when maximised.
         if (!(w->style & WS_POPUP)) {
             int frame = std::min(in.left, in.right);
-            full = RECT{-frame, -frame, display().width + frame, display().height + frame};
+            full = RECT{full.left - frame, full.top - frame, full.right + frame, full.bottom + frame};
         }
         SetWindowPos(hwnd, 0, full.left, full.top, full.right - full.left, full.bottom - full.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);

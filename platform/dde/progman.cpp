@@ -262,7 +262,7 @@ tavik::MenuDirs menu_dirs() {
     if (const char* env = std::getenv("TAVIK_MENU_DIR"); env && *env) {
         d.data = std::string(env) + "/data";
         d.config = std::string(env) + "/config";
-    } else if (tavik::clock_is_virtual() || tavik::settings().backend == "headless") {
+    } else if (tavik::clock_is_virtual() || !tavik::backend_has_desktop_menu()) {
         // Test and headless runs never touch the user's menu.
         d.data = tavik::host_windows_dir() + "/.menus/data";
         d.config = tavik::host_windows_dir() + "/.menus/config";

@@ -177,7 +177,7 @@ int show_box(HWND owner, const std::string& text, const std::string& caption, UI
 
 }  // namespace
 
-bool real_session() { return backend() && settings().backend != "headless" && !idle_hook_set(); }
+bool real_session() { return backend_shows_boxes() && !idle_hook_set(); }
 
 }  // namespace tavik::dialogs
 

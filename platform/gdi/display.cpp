@@ -1,5 +1,6 @@
 // The framebuffer the backends present: its set-up, what a pixel shows, the
-// desktop picture under all windows, and PNG snapshots.
+// desktop picture under all windows (what the user's screen showed, else a
+// picture of the layer's), and PNG snapshots.
 #include <png.h>
 #include <algorithm>
 #include <cstring>
@@ -14,10 +15,13 @@ namespace {
 struct Desktop {
     int width = 0, height = 0;
     std::string source;
+    bool fromScreen = false;
     std::vector<uint32_t> rgb;
     std::vector<uint8_t> indices;
 };
 Desktop desk;
+// What the user's screen showed when the program started, at the display's size.
+std::vector<uint32_t> screenPicture;
 
 bool load_png(const std::string& path, int& w, int& h, std::vector<uint32_t>& out) {
     png_image image;
@@ -84,13 +88,19 @@ void generate(int W, int H, std::vector<uint32_t>& px) {
 void prepare_desktop() {
     Display& d = display();
     const std::string& want = settings().desktop;
-    if (desk.width == d.width && desk.height == d.height && desk.source == want && !desk.rgb.empty()) return;
+    bool fromScreen = screenPicture.size() == size_t(d.width) * d.height;
+    if (desk.width == d.width && desk.height == d.height && desk.source == want && desk.fromScreen == fromScreen &&
+        !desk.rgb.empty())
+        return;
     desk.width = d.width;
     desk.height = d.height;
     desk.source = want;
+    desk.fromScreen = fromScreen;
     int pw = 0, ph = 0;
     std::vector<uint32_t> pic;
-    if (!want.empty() && load_png(want, pw, ph, pic)) {
+    if (fromScreen) {
+        desk.rgb = screenPicture;
+    } else if (!want.empty() && load_png(want, pw, ph, pic)) {
         desk.rgb.resize(size_t(d.width) * d.height);
         for (int y = 0; y < d.height; ++y) {
             int sy = int(int64_t(y) * ph / d.height);
@@ -162,6 +172,11 @@ void display_paint_desktop(const RECT& screenRect) {
             std::memcpy(&d.pixels[row + r.left], &gdi::desk.rgb[row + r.left], size_t(r.right - r.left) * 4);
     }
     ++d.frame;
+}
+
+void display_use_screen_picture(std::vector<uint32_t> rgb) {
+    gdi::screenPicture = std::move(rgb);
+    gdi::desk.rgb.clear();
 }
 
 void display_show_desktop() { display_paint_desktop(RECT{0, 0, display().width, display().height}); }

@@ -23,9 +23,6 @@ namespace tavik::gdi {
 namespace {
 
 const int kDpi = 300;
-#ifndef QUERYESCSUPPORT
-#define QUERYESCSUPPORT 8
-#endif
 
 struct Printer {
     std::string device;        // "PDF file" or a CUPS destination

@@ -2,6 +2,9 @@
 // (core, gdi, kernel, dialogs, backends, dde, lz, print) and the test harness do.
 // Each declaration names the room that implements it.
 #pragma once
+#ifndef TAVIK_LAYER_INTERNAL
+#error "the layer's internals are for the layer and the test harness; programs include platform/win.h"
+#endif
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,7 +19,7 @@ namespace tavik {
 // ---- kernel: platform settings (environment variables of the layer) ----
 struct Settings {
     std::string windir;        // TAVIK_WINDIR (host path); default <data dir>/tavik/windows
-    std::string backend;       // TAVIK_BACKEND: "sdl" (default) or "headless"
+    std::string backend;       // TAVIK_BACKEND: "sdl" or "headless"; empty: sdl
     int width = 0, height = 0; // TAVIK_SCREEN WxH; 0 = the display's size (640x480 headless)
     bool palette = true;       // TAVIK_DISPLAY_MODE: "palette" (default) or "truecolour"
     std::string snapshot;      // TAVIK_SNAPSHOT: PNG written when the program ends
@@ -104,7 +107,10 @@ struct Display {
 Display& display();
 void display_init(int width, int height, bool palette);   // also fills the 20 static colours
 uint32_t display_rgb(int x, int y);                        // 0x00RRGGBB that the screen shows there
-void display_show_desktop();                               // draws the desktop picture (settings().desktop or the generated one)
+void display_show_desktop();                               // draws the desktop picture (the screen's, settings().desktop or the generated one)
+// What the user's screen showed (width*height 0x00RRGGBB, the display's size)
+// becomes the desktop picture; an empty one returns to the layer's own.
+void display_use_screen_picture(std::vector<uint32_t> rgb);
 // The desktop picture's reader: a PNG file as rows of 0x00RRGGBB, top row first; false when it cannot be used.
 bool load_desktop_png(const std::string& path, int& width, int& height, std::vector<uint32_t>& pixels);
 bool write_png(const std::string& path);                   // snapshot of the display
@@ -139,21 +145,60 @@ constexpr UINT ScrollRepeatDelayMs = 400;
 constexpr UINT ScrollRepeatRateMs = 50;
 
 // ---- core: backends, and input from them ----
-enum class EventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, ButtonDblClk, FocusLost, FocusGained, CloseRequest };
+enum class EventType { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp, ButtonDblClk, FocusLost, FocusGained,
+                       CloseRequest, HostMoved };
 struct Event {
     EventType type;
     int vk = 0;        // virtual key (KeyDown/KeyUp)
     int ch = 0;        // character (Char)
     bool alt = false, shift = false, ctrl = false;
-    int x = 0, y = 0;  // screen position (mouse)
+    int x = 0, y = 0;  // mouse position; HostMoved: where the host window stands now, in screen coordinates
     int button = 0;    // 0 left, 1 right, 2 middle
+    // The top-level window whose host window the event came from; the mouse
+    // position is then relative to that host window. 0: the screen as a whole
+    // (positions in screen coordinates, focus and close for the active window).
+    HWND window = 0;
 };
+
+// One top-level window as the user's desktop shows it: a host window of its own.
+struct HostWindow {
+    HWND hwnd = 0;
+    RECT rect{};              // the part of the screen it shows, in screen coordinates
+    std::string title;        // the caption text
+    HWND owner = 0;           // its host stays above the owner's host (transient for it)
+    bool fullScreen = false;  // a saver's popup over the whole screen: above every other window
+    bool menu = false;        // a dropped-down menu: shown above the rest, never takes the focus
+    bool operator==(const HostWindow& o) const {
+        return hwnd == o.hwnd && rect.left == o.rect.left && rect.top == o.rect.top && rect.right == o.rect.right &&
+               rect.bottom == o.rect.bottom && title == o.title && owner == o.owner && fullScreen == o.fullScreen &&
+               menu == o.menu;
+    }
+};
+// The host windows that the top-level windows need now, front of the z-order first,
+// and which of them is active (0: none).
+struct HostLayout {
+    std::vector<HostWindow> windows;
+    HWND active = 0;
+    bool operator==(const HostLayout&) const = default;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Opens the display. width/height 0: choose (the display's size). False when
-    // no display can be had; `error` says why in one line.
+    // Who runs: the program's name (the host's class of its windows: "tavik",
+    // "vorn") and its icon as BMP bytes (none: size 0). Called before open.
+    virtual void set_program(const std::string&, const unsigned char*, size_t) {}
+    // Opens the display. width/height 0: the display's size, one host window per
+    // top-level window on the user's desktop; else one window of that size
+    // holding the whole screen. False when no display can be had; `error` says why.
     virtual bool open(int& width, int& height, std::string& error) = 0;
+    // What the user's screen showed at open, as width*height 0x00RRGGBB; false
+    // when it cannot be read (then the layer's desktop picture serves).
+    virtual bool read_screen(int, int, std::vector<uint32_t>&) { return false; }
+    // The screen's work area (without the desktop's panels); false: the whole screen.
+    virtual bool work_area(RECT&) { return false; }
+    // The top-level windows changed: the backend makes its host windows match.
+    virtual void set_layout(const HostLayout&) {}
     virtual void present(const Display& d) = 0;        // throttled by the backend; never blocks drawing
     virtual bool wait_event(Event& e, int timeoutMs) = 0;  // 0: poll
     virtual void set_cursor_visible(bool visible) = 0;
@@ -163,6 +208,11 @@ public:
     // Hides a top-level window to the desktop's task list (the system menu's
     // Minimize); false where the backend has no such place for it.
     virtual bool minimize(HWND) { return false; }
+    // What the rooms need to know of the machine the backend runs on.
+    virtual bool shows_boxes() const { return false; }       // a user sees and answers message boxes
+    virtual bool has_desktop_menu() const { return false; }  // the user's desktop menu may mirror program groups
+    virtual bool reaches_printers() const { return false; }  // printing may reach the system's printers
+    virtual bool real_clock() const { return false; }        // programs run on the real clock (else the virtual one)
 };
 Backend* backend();                       // nullptr before RunProgram or a harness sets one
 void set_backend(std::unique_ptr<Backend> b);
@@ -170,6 +220,12 @@ std::unique_ptr<Backend> make_headless_backend();
 std::unique_ptr<Backend> make_sdl_backend();   // platform/backend/sdl
 void input_event(const Event& e);         // core: turns a backend event into queue input
 void pump_backend_events(int timeoutMs);  // core: moves pending backend events into the queue
+HostLayout host_layout();                 // core: the host windows the top-level windows need now
+void sync_host_layout();                  // core: tells the backend of a changed layout
+// The backend answers; false without a backend.
+bool backend_shows_boxes();
+bool backend_has_desktop_menu();
+bool backend_reaches_printers();
 
 // ---- dde: servers behind DDEML, the Program Manager stand-in, harness controls ----
 // A server's answer to a transaction: error 0 (done), DMLERR_NOTPROCESSED or DMLERR_BUSY.

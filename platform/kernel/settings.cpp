@@ -49,8 +49,7 @@ void load_settings_from_env() {
     s = Settings{};
     s.windir = windir_from_env();
 
-    std::string backend = env("TAVIK_BACKEND");
-    s.backend = backend == "headless" ? "headless" : "sdl";
+    s.backend = env("TAVIK_BACKEND");   // empty: the default; the program start knows the names
 
     int w = 0, h = 0;
     char x = 0;

@@ -7,9 +7,7 @@
 #include <fstream>
 #include "platform/dialogs/room.h"
 #include "platform/print/room.h"
-#ifdef TAVIK_HAVE_CUPS
 #include <cups/cups.h>
-#endif
 
 namespace {
 
@@ -20,10 +18,9 @@ const int kWhereText = 101;
 
 // In headless and test runs the system's printers are never asked.
 bool system_printers_allowed() {
-    return tavik::print_settings().useCups && !tavik::clock_is_virtual() && tavik::settings().backend != "headless";
+    return tavik::print_settings().useCups && !tavik::clock_is_virtual() && tavik::backend_reaches_printers();
 }
 
-#ifdef TAVIK_HAVE_CUPS
 // "name/instance" of a CUPS destination, split.
 void split_destination(const std::string& destination, std::string& name, std::string& instance) {
     name = destination;
@@ -34,7 +31,6 @@ void split_destination(const std::string& destination, std::string& name, std::s
         name = name.substr(0, slash);
     }
 }
-#endif
 
 struct DialogState {
     std::vector<std::string> printers;
@@ -158,7 +154,6 @@ const char* const kPdfPrinter = "PDF file";
 
 std::vector<std::string> printers() {
     std::vector<std::string> list{kPdfPrinter};
-#ifdef TAVIK_HAVE_CUPS
     if (system_printers_allowed()) {
         cups_dest_t* dests = nullptr;
         int n = cupsGetDests(&dests);
@@ -174,23 +169,15 @@ std::vector<std::string> printers() {
             }
         cupsFreeDests(n, dests);
     }
-#endif
     return list;
 }
 
 bool submit(const std::string& destination, const std::string& pdfPath, const std::string& title) {
-#ifdef TAVIK_HAVE_CUPS
     if (!system_printers_allowed())
         return false;
     std::string name, instance;
     split_destination(destination, name, instance);
     return cupsPrintFile(name.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr) > 0;
-#else
-    (void)destination;
-    (void)pdfPath;
-    (void)title;
-    return false;
-#endif
 }
 
 namespace {
@@ -198,7 +185,6 @@ namespace {
 // A quarter of an inch all round, as the office printers of the time kept.
 const int kPdfMargin = 75;
 
-#ifdef TAVIK_HAVE_CUPS
 int dots(int hundredthsOfMm) {
     return int(long(hundredthsOfMm) * 300 / 2540);
 }
@@ -226,19 +212,13 @@ bool cups_page(const std::string& destination, Page& page) {
     cupsFreeDests(1, dest);
     return ok;
 }
-#endif
 
 }  // namespace
 
 Page page_of(const std::string& device, bool cups, bool letter) {
     Page page{letter ? 2550 : 2480, letter ? 3300 : 3508, kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin};
-#ifdef TAVIK_HAVE_CUPS
     if (cups)
         cups_page(device, page);
-#else
-    (void)device;
-    (void)cups;
-#endif
     return page;
 }
 
@@ -260,7 +240,7 @@ namespace tavik {
 std::string print_default_pdf_path() {
     if (!print_settings().pdfPath.empty())
         return print_settings().pdfPath;
-    if (clock_is_virtual() || settings().backend == "headless")
+    if (clock_is_virtual() || !backend_reaches_printers())
         return host_windows_dir() + "/print.pdf";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : "/tmp") + "/tavik-print.pdf";

@@ -124,6 +124,7 @@
 #define NEWFRAME 1
 #define ABORTDOC 2
 #define NEXTBAND 3
+#define QUERYESCSUPPORT 8
 #define SETABORTPROC 9
 #define STARTDOC 10
 #define ENDDOC 11

@@ -244,3 +244,31 @@ TEST(Program, IdleUntilWaitsForTheCondition) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mistyped backend is refused before anything of the program runs, with
+// the names that can be had.
+TEST(Program, UnknownBackendIsRefused) {
+    harness::Session session;
+    setenv("TAVIK_BACKEND", "headles", 1);
+    static bool entered = false;
+    struct P {
+        static int entry(HINSTANCE, HINSTANCE, LPSTR, int) {
+            entered = true;
+            return 0;
+        }
+    };
+    const tavik::ProgramInfo program{"typo.exe", "TYPO", "Typo", P::entry, nullptr};
+    char name[] = "typo.exe";
+    char* argv[] = {name, nullptr};
+    testing::internal::CaptureStderr();
+    int status = tavik::RunProgram(program, 1, argv);
+    std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("TAVIK_BACKEND");
+    EXPECT_EQ(status, 2);
+    EXPECT_FALSE(entered);
+    EXPECT_NE(said.find("unknown backend \"headles\""), std::string::npos) << said;
+}
+
+}  // namespace

@@ -7,6 +7,7 @@ struct GdiTest : ::testing::Test {
     void use(bool palette, int w = 64, int h = 48) {
         tavik::settings().palette = palette;
         tavik::settings().desktop.clear();
+        tavik::display_use_screen_picture({});
         tavik::display_init(w, h, palette);
         tavik::gdi_reset();
     }

@@ -129,6 +129,25 @@ TEST_F(GdiTest, DesktopPictureFromPngIsScaledToTheScreen) {
     EXPECT_NE(tavik::display_rgb(0, 0), 0xFF0000u);
 }
 
+// What the user's screen showed is the desktop, matched to the system
+// palette in palette mode; a picture of another size is not the screen's.
+TEST_P(GdiModeTest, ScreenPictureIsTheDesktop) {
+    use(GetParam(), 4, 2);
+    const std::vector<uint32_t> shown{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000, 0x808080, 0xC0C0C0};
+    tavik::display_use_screen_picture(shown);
+    tavik::display_show_desktop();
+    HDC dc = GetDC(0);
+    for (int i = 0; i < 8; ++i) {
+        uint32_t p = shown[size_t(i)];
+        COLORREF c = RGB(p >> 16, (p >> 8) & 0xFF, p & 0xFF);
+        EXPECT_EQ(GetPixel(dc, i % 4, i / 4), palette() ? GetNearestColor(dc, c) : c) << "pixel " << i;
+    }
+    ReleaseDC(0, dc);
+    tavik::display_use_screen_picture(std::vector<uint32_t>(3, 0xFF0000));
+    tavik::display_show_desktop();
+    EXPECT_NE(tavik::display_rgb(0, 0), 0xFF0000u);
+}
+
 // A scene of most of what the room draws, written for a look by eye.
 TEST_P(GdiModeTest, SnapshotOfAScene) {
     use(GetParam(), 320, 200);

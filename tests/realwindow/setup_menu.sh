@@ -39,6 +39,21 @@ wait_until() {
 # The X window of a process, once it has one.
 window_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1; }
 
+# The visible window of process $1 whose title matches the pattern $2 (a
+# message box's host window is titled with its caption).
+window_named() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n1; }
+
+# Waits up to $3 seconds for process $1's message box titled $2, answers it
+# with Enter and waits for it to go.
+answer_box() {
+    local pid=$1 title=$2 box
+    wait_until '[ -n "$(window_named "$pid" "$title")" ]' "$3" || return 1
+    box=$(window_named "$pid" "$title")
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+    wait_until '[ -z "$(window_named "$pid" "$title")" ]' 10
+}
+
 # The newest process running this program file.
 newest() { pgrep -nf "^$1( |$)"; }
 
@@ -53,14 +68,8 @@ install_into() {
     # The readme is the last file it writes.
     wait_until '[ -s "$windir/t_readme.txt" ] && [ "$(stat -c %Y "$windir/t_readme.txt")" -ge "$start" ]' 60 ||
         fail "install.exe did not reach its last file in $windir: $(cat "$work/install.log")"
-    sleep 2
-    kill -0 "$install_pid" 2>/dev/null || fail "install.exe ended: $(cat "$work/install.log")"
-    local w
-    w=$(window_of "$install_pid")
-    [ -n "$w" ] || fail "install.exe has no window"
-    xdotool windowfocus --sync "$w" 2>/dev/null
-    xdotool key Return
-    sleep 1
+    # The result box: "Installation complete." (Install) or "Installation incomplete." (Error).
+    answer_box "$install_pid" '^(Install|Error)$' 30 || fail "install.exe showed no result box: $(cat "$work/install.log")"
     kill -0 "$install_pid" 2>/dev/null || fail "install.exe ended with its result box"
 }
 
@@ -153,8 +162,7 @@ xdotool windowfocus --sync "$(window_of "$tavin")" 2>/dev/null
 xdotool key alt
 xdotool key f
 xdotool key u
-sleep 3
-xdotool key Return   # "Uninstall complete."
+answer_box "$tavin" '^Uninstall$' 30 || fail "tavin.exe showed no \"Uninstall complete.\" box"
 wait_until '! kill -0 "$tavin" 2>/dev/null' 20 || fail "tavin.exe did not close after Uninstall"
 [ -e "$second/koru.scr" ] && fail "Uninstall left koru.scr in $second"
 [ "$(entries_of "$second" | wc -l)" = 0 ] || fail "Uninstall left the second directory's entries"
