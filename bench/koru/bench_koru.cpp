@@ -1,8 +1,10 @@
-// koru.scr's cost: one whole picture at 1280 x 1024 with Detail High, for three
-// families from fixed clocks. Besides the time it reports the engine calls
-// per screen pixel and the renderer's own share of the time: the picture's
-// time less the time of the same engine calls made on their own.
+// koru.scr's cost: one whole picture with Detail High, for three families from
+// fixed clocks, on three screen sizes and both displays. Besides the time it
+// reports the engine calls per screen pixel and the renderer's own share of
+// the time: the picture's time less the time of the same engine calls made on
+// their own, of the fastest of five runs each.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -13,7 +15,6 @@
 
 namespace {
 
-const int Width = 1280, Height = 1024;
 const int32_t PictureSeconds = 3000000;
 
 struct Point {
@@ -38,10 +39,12 @@ void DrawPicture(harness::Session& s) {
         DrawDynamicRow(Shell.SaverWindow);
 }
 
+// The screen size comes as the case's two arguments.
 void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     harness::Config config;
-    config.width = Width;
-    config.height = Height;
+    config.width = width;
+    config.height = height;
     config.startSeconds = PictureSeconds;
     config.truecolour = truecolour;
     harness::Session s(config);
@@ -67,12 +70,14 @@ void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
     ReleaseDC(Shell.SaverWindow, dc);
     const FractalRecord setUp = Dynamic.Record;
 
-    double pictureSeconds = 0, engineSeconds = 0;
+    // Other work on the machine only ever adds time, so the fastest picture
+    // and the fastest run of its engine calls are the ones compared.
+    double fastestPicture = 1e9, fastestEngine = 1e9;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         DrawPicture(s);
         auto t1 = std::chrono::steady_clock::now();
-        pictureSeconds += std::chrono::duration<double>(t1 - t0).count();
+        fastestPicture = std::min(fastestPicture, std::chrono::duration<double>(t1 - t0).count());
 
         state.PauseTiming();
         FractalRecord record = setUp;
@@ -85,42 +90,28 @@ void WholePicture(benchmark::State& state, int fractal, bool truecolour) {
         }
         auto e1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(sink);
-        engineSeconds += std::chrono::duration<double>(e1 - e0).count();
+        fastestEngine = std::min(fastestEngine, std::chrono::duration<double>(e1 - e0).count());
         state.ResumeTiming();
     }
-    state.counters["calls_per_pixel"] = static_cast<double>(Recorded.size()) / (Width * Height);
-    state.counters["engine_ms"] = 1000.0 * engineSeconds / state.iterations();
-    state.counters["renderer_share_pct"] = 100.0 * (pictureSeconds - engineSeconds) / pictureSeconds;
+    state.counters["calls_per_pixel"] = static_cast<double>(Recorded.size()) / (static_cast<double>(width) * height);
+    state.counters["picture_ms"] = 1000.0 * fastestPicture;
+    state.counters["engine_ms"] = 1000.0 * fastestEngine;
+    state.counters["renderer_share_pct"] = 100.0 * (fastestPicture - fastestEngine) / fastestPicture;
 }
 
-// The 8-bit palette display (the default), then the true-colour one.
-void BM_Picture1280x1024_Korua(benchmark::State& state) {
-    WholePicture(state, 1, false);
-}
-void BM_Picture1280x1024_Cosz(benchmark::State& state) {
-    WholePicture(state, 2, false);
-}
-void BM_Picture1280x1024_Mandel(benchmark::State& state) {
-    WholePicture(state, 7, false);
-}
-void BM_Picture1280x1024_Korua_Truecolour(benchmark::State& state) {
-    WholePicture(state, 1, true);
-}
-void BM_Picture1280x1024_Cosz_Truecolour(benchmark::State& state) {
-    WholePicture(state, 2, true);
-}
-void BM_Picture1280x1024_Mandel_Truecolour(benchmark::State& state) {
-    WholePicture(state, 7, true);
+void PictureSizes(benchmark::internal::Benchmark* b) {
+    b->Args({640, 480})->Args({1280, 1024})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(5);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Picture1280x1024_Korua)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Picture1280x1024_Cosz)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Picture1280x1024_Mandel)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Picture1280x1024_Korua_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Picture1280x1024_Cosz_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Picture1280x1024_Mandel_Truecolour)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The 8-bit palette display (the default), then the true-colour one.
+BENCHMARK_CAPTURE(WholePicture, Korua, 1, false)->Apply(PictureSizes);
+BENCHMARK_CAPTURE(WholePicture, Cosz, 2, false)->Apply(PictureSizes);
+BENCHMARK_CAPTURE(WholePicture, Mandel, 7, false)->Apply(PictureSizes);
+BENCHMARK_CAPTURE(WholePicture, Korua_Truecolour, 1, true)->Apply(PictureSizes);
+BENCHMARK_CAPTURE(WholePicture, Cosz_Truecolour, 2, true)->Apply(PictureSizes);
+BENCHMARK_CAPTURE(WholePicture, Mandel_Truecolour, 7, true)->Apply(PictureSizes);
 
 int main(int argc, char** argv) {
     setenv("TAVIK_WINDOWS_TREE", KORU_WINDOWS_TREE, 0);   // a tree given outside holds

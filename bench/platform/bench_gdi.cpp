@@ -26,18 +26,27 @@ HWND screen_window() {
     return CreateWindow("BenchPopup", "", WS_POPUP | WS_VISIBLE, 0, 0, 1920, 1080, 0, 0, 0, nullptr);
 }
 
+// A DC of a popup that covers the screen, as a full-screen saver draws
+// through; the DC and the window go with it.
+struct ScreenDc {
+    HWND window = screen_window();
+    HDC dc = GetDC(window);
+    ~ScreenDc() {
+        ReleaseDC(window, dc);
+        DestroyWindow(window);
+    }
+};
+
 void BM_SetPixelWindowDc(benchmark::State& state) {
     setup(state.range(0) != 0);
-    HWND w = screen_window();
-    HDC dc = GetDC(w);
+    ScreenDc screen;
+    HDC dc = screen.dc;
     int x = 0, y = 0;
     COLORREF c = state.range(0) ? PALETTEINDEX(7) : RGB(10, 20, 30);
     for (auto _ : state) {
         SetPixel(dc, x, y, c);
         if (++x == 1920) { x = 0; if (++y == 1080) y = 0; }
     }
-    ReleaseDC(w, dc);
-    DestroyWindow(w);
 }
 BENCHMARK(BM_SetPixelWindowDc)->Arg(1)->Arg(0);
 
@@ -57,15 +66,13 @@ BENCHMARK(BM_StorePixel)->Arg(1)->Arg(0);
 
 void BM_GetPixelWindowDc(benchmark::State& state) {
     setup(state.range(0) != 0);
-    HWND w = screen_window();
-    HDC dc = GetDC(w);
+    ScreenDc screen;
+    HDC dc = screen.dc;
     int x = 0, y = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(GetPixel(dc, x, y));
         if (++x == 1920) { x = 0; if (++y == 1080) y = 0; }
     }
-    ReleaseDC(w, dc);
-    DestroyWindow(w);
 }
 BENCHMARK(BM_GetPixelWindowDc)->Arg(1)->Arg(0);
 
@@ -84,6 +91,57 @@ void BM_LoadPixel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadPixel)->Arg(1)->Arg(0);
+
+// A 2 x 2 block filled through a window DC, as a renderer paints its small
+// blocks, against the same four stores made directly.
+void BM_FillRect2x2WindowDc(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    ScreenDc screen;
+    HDC dc = screen.dc;
+    HBRUSH b = CreateSolidBrush(state.range(0) ? PALETTEINDEX(7) : RGB(10, 20, 30));
+    int x = 0, y = 0;
+    for (auto _ : state) {
+        RECT r{x, y, x + 2, y + 2};
+        FillRect(dc, &r, b);
+        if ((x += 2) == 1920) { x = 0; if ((y += 2) == 1080) y = 0; }
+    }
+    DeleteObject(b);
+}
+BENCHMARK(BM_FillRect2x2WindowDc)->Arg(1)->Arg(0);
+
+void BM_StoreBlock2x2(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    tavik::Display& d = tavik::display();
+    int x = 0, y = 0;
+    for (auto _ : state) {
+        for (int row = y; row < y + 2; ++row)
+            for (int col = x; col < x + 2; ++col) {
+                if (d.palette) d.indices[size_t(row) * d.width + col] = 7;
+                else d.pixels[size_t(row) * d.width + col] = 0x0A141E;
+            }
+        ++d.frame;
+        benchmark::ClobberMemory();
+        if ((x += 2) == 1920) { x = 0; if ((y += 2) == 1080) y = 0; }
+    }
+}
+BENCHMARK(BM_StoreBlock2x2)->Arg(1)->Arg(0);
+
+// A brush's whole life as a renderer gives each block one: made, selected,
+// deselected and deleted, nothing painted with it.
+void BM_BrushLife(benchmark::State& state) {
+    setup(state.range(0) != 0);
+    ScreenDc screen;
+    HDC dc = screen.dc;
+    int i = 0;
+    for (auto _ : state) {
+        HBRUSH brush = CreateSolidBrush(PALETTERGB(i, 255 - i, i * 3));
+        HGDIOBJ previous = SelectObject(dc, brush);
+        SelectObject(dc, previous);
+        DeleteObject(brush);
+        if (++i == 236) i = 0;
+    }
+}
+BENCHMARK(BM_BrushLife)->Arg(1)->Arg(0);
 
 void BM_FillRectScreen(benchmark::State& state) {
     setup(state.range(0) != 0);
@@ -156,8 +214,8 @@ HPALETTE graded_palette(HDC dc) {
 // Palette-relative pixels: the colour matched against the selected palette.
 void BM_SetPixelPaletteRgb(benchmark::State& state) {
     setup(state.range(0) != 0);
-    HWND w = screen_window();
-    HDC dc = GetDC(w);
+    ScreenDc screen;
+    HDC dc = screen.dc;
     HPALETTE pal = graded_palette(dc);
     int x = 0, y = 0, i = 0;
     for (auto _ : state) {
@@ -165,9 +223,8 @@ void BM_SetPixelPaletteRgb(benchmark::State& state) {
         if (++i == 236) i = 0;
         if (++x == 1920) { x = 0; if (++y == 1080) y = 0; }
     }
-    ReleaseDC(w, dc);
+    SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
     DeleteObject(pal);
-    DestroyWindow(w);
 }
 BENCHMARK(BM_SetPixelPaletteRgb)->Arg(1)->Arg(0);
 
@@ -176,8 +233,8 @@ BENCHMARK(BM_SetPixelPaletteRgb)->Arg(1)->Arg(0);
 // a pixel read back for the neighbour test.
 void BM_PaintBlock8(benchmark::State& state) {
     setup(state.range(0) != 0);
-    HWND w = screen_window();
-    HDC dc = GetDC(w);
+    ScreenDc screen;
+    HDC dc = screen.dc;
     HPALETTE pal = graded_palette(dc);
     int x = 0, y = 0, i = 0;
     for (auto _ : state) {
@@ -191,9 +248,8 @@ void BM_PaintBlock8(benchmark::State& state) {
         if (++i == 236) i = 0;
         if ((x += 8) >= 1920) { x = 0; if ((y += 8) >= 1080) y = 0; }
     }
-    ReleaseDC(w, dc);
+    SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
     DeleteObject(pal);
-    DestroyWindow(w);
 }
 BENCHMARK(BM_PaintBlock8)->Arg(1)->Arg(0);
 

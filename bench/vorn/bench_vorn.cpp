@@ -1,6 +1,7 @@
 // vorn.scr's costs: one stereogram row at 1920 wide through the layer's DC
-// calls against the same walk on plain arrays, and one whole picture (hidden
-// fractal and conversion) at 1280 x 1024.
+// calls against the same walk on plain arrays, one hidden fractal drawn by the
+// progressive renderer, and one whole picture (hidden fractal and conversion)
+// at 1280 x 1024.
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 namespace {
 
+const uint16_t PictureSeed = 4321;
 const char SettingsText[] = "[Quorvane Screen Saver.Depthweave]\r\nSlide1=100\r\nSlide2=7\r\nList1=0\r\nList2=0\r\n";
 
 harness::Config Screen(int width, int height, bool truecolour) {
@@ -152,28 +154,45 @@ void BM_StereoRow1920_PlainArray(benchmark::State& state) {
     state.counters["pw"] = p.pw;
 }
 
-void WholePicture(benchmark::State& state, bool truecolour) {
+// One picture: the hidden fractal from its start to the end of its last
+// sweep, and when whole the stereogram rows after it. The hidden fractal
+// alone is the same picture every time, from one seed; a whole picture is a
+// new random one each time.
+void Picture(benchmark::State& state, bool truecolour, bool whole) {
     harness::Session s(Screen(1280, 1024, truecolour));
     s.writeFile("FRACTAL.INI", std::string(SettingsText) + "radio=1\r\n");
     s.start(DepthweaveProgram, "s");
     long rows = 0;
     for (auto _ : state) {
+        if (!whole) {
+            state.PauseTiming();
+            SeedRandom(PictureSeed);
+        }
         StartStereoPicture();
+        if (!whole)
+            state.ResumeTiming();
         while (Depthweave.DrawPhase != 0) {
             DrawFractalRow();
             rows++;
         }
-        while (Depthweave.CurrentRow < Shell.ScreenHeight)
+        while (whole && Depthweave.CurrentRow < Shell.ScreenHeight)
             DrawStereoRow();
     }
     state.counters["fractal passes/picture"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
 }
 
+void BM_HiddenFractal1280x1024_Truecolour(benchmark::State& state) {
+    Picture(state, true, false);
+}
+void BM_HiddenFractal1280x1024_Palette(benchmark::State& state) {
+    Picture(state, false, false);
+}
+
 void BM_WholePicture1280x1024_Truecolour(benchmark::State& state) {
-    WholePicture(state, true);
+    Picture(state, true, true);
 }
 void BM_WholePicture1280x1024_Palette(benchmark::State& state) {
-    WholePicture(state, false);
+    Picture(state, false, true);
 }
 
 }  // namespace
@@ -181,6 +200,8 @@ void BM_WholePicture1280x1024_Palette(benchmark::State& state) {
 BENCHMARK(BM_StereoRow1920_Layer_Truecolour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StereoRow1920_Layer_Palette)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StereoRow1920_PlainArray)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HiddenFractal1280x1024_Truecolour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenFractal1280x1024_Palette)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePicture1280x1024_Truecolour)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePicture1280x1024_Palette)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

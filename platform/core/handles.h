@@ -9,9 +9,10 @@
 #ifndef TAVIK_LAYER_INTERNAL
 #error "the layer's internals are for the layer and the test harness; programs include platform/win.h"
 #endif
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <vector>
 
 
 namespace tavik {
@@ -32,16 +33,21 @@ public:
         size_t slot = 0;
         // Freed slots wait in line and are taken oldest first, so a stale
         // handle meets a reused slot as late as possible.
-        if (free_.size() > ReuseAfter || (!free_.empty() && slots_.size() >= MaxSlots)) {
-            slot = free_.front();
-            free_.pop_front();
+        if (freeCount_ > ReuseAfter || (freeCount_ > 0 && slots_.size() >= MaxSlots)) {
+            slot = free_[freeFirst_];
+            freeFirst_ = (freeFirst_ + 1) % MaxSlots;
+            --freeCount_;
         } else {
             if (slots_.size() >= MaxSlots) return 0;
+            // Room for every slot at once: the slots never move, so an object
+            // stays where it is while the table grows.
+            if (slots_.capacity() < MaxSlots) slots_.reserve(MaxSlots);
             slots_.emplace_back();
-            slot = slots_.size() - 1;
+            slot = made_++;
         }
         Slot& s = slots_[slot];
         s.value.emplace(std::move(value));
+        ++live_;
         return make(slot, s.generation);
     }
 
@@ -58,20 +64,32 @@ public:
         if (!s) return false;
         s->value.reset();
         s->generation = next(s->generation);
-        free_.push_back((handle & IndexMask) - 1);
+        release((handle & IndexMask) - 1);
         return true;
+    }
+
+    // Removes the object and hands it back; empty when the handle is stale.
+    std::optional<T> take(uint16_t handle) {
+        Slot* s = find(handle);
+        if (!s) return std::nullopt;
+        std::optional<T> value = std::move(s->value);
+        s->value.reset();
+        s->generation = next(s->generation);
+        release((handle & IndexMask) - 1);
+        return value;
     }
 
     // Forgets every object; handles given out before stay invalid.
     void clear() {
-        free_.clear();
+        freeFirst_ = freeCount_ = 0;
         for (size_t i = slots_.size(); i-- > 0;) {
             Slot& s = slots_[i];
             if (s.value) {
                 s.value.reset();
                 s.generation = next(s.generation);
+                --live_;
             }
-            free_.push_back(i);
+            free_[(freeFirst_ + freeCount_++) % MaxSlots] = static_cast<uint16_t>(i);
         }
     }
 
@@ -83,11 +101,7 @@ public:
             if (slots_[i].value) f(make(i, slots_[i].generation), *slots_[i].value);
     }
 
-    size_t size() const {
-        size_t n = 0;
-        for (const Slot& s : slots_) n += s.value ? 1 : 0;
-        return n;
-    }
+    size_t size() const { return live_; }
 
 private:
     struct Slot {
@@ -104,16 +118,26 @@ private:
     }
 
     Slot* find(uint16_t handle) {
-        if (handle == 0) return nullptr;
         size_t index = handle & IndexMask;
-        if (index == 0 || index > slots_.size()) return nullptr;
+        if (index == 0 || index > made_) return nullptr;
         Slot& s = slots_[index - 1];
         if (!s.value || s.generation != (handle >> IndexBits)) return nullptr;
         return &s;
     }
 
-    std::deque<Slot> slots_;  // a deque: objects stay where they are while the table grows
-    std::deque<size_t> free_;
+    void release(size_t slot) {
+        free_[(freeFirst_ + freeCount_) % MaxSlots] = static_cast<uint16_t>(slot);
+        ++freeCount_;
+        --live_;
+    }
+
+    std::vector<Slot> slots_;
+    size_t made_ = 0;   // slots_.size(), kept so that a lookup needs no division
+    // The freed slots in the order they went: a ring of freeCount_ entries
+    // from freeFirst_. There are never more than MaxSlots of them.
+    std::array<uint16_t, MaxSlots> free_{};
+    size_t freeFirst_ = 0, freeCount_ = 0;
+    size_t live_ = 0;
 };
 
 }  // namespace tavik

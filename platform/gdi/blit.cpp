@@ -177,7 +177,8 @@ bool decode_bmp(const unsigned char* data, size_t size, Bitmap& out) {
         table[size_t(i)] = (uint32_t(q[2]) << 16) | (uint32_t(q[1]) << 8) | q[0];
     }
     bool pal = display().palette;
-    out = Bitmap{};
+    out.p8.clear();
+    out.p32.clear();
     out.width = w;
     out.height = rows;
     out.bpp = pal ? 8 : 32;
@@ -404,8 +405,7 @@ HBITMAP LoadBitmap(HINSTANCE inst, LPCSTR name) {
     if (fault_hit(Fault::LoadBitmap)) return 0;
     const BitmapResource* res = find_bitmap(inst, name);
     if (!res) return 0;
-    auto o = std::make_unique<Object>();
-    o->kind = Kind::Bitmap;
-    if (!decode_bmp(res->bmp, res->size, o->bitmap)) return 0;
+    auto o = std::make_unique<Bitmap>();
+    if (!decode_bmp(res->bmp, res->size, *o)) return 0;
     return objects().add(std::move(o));
 }

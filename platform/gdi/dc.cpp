@@ -10,84 +10,81 @@ namespace tavik::gdi {
 namespace {
 
 HGDIOBJ stockHandles[SYSTEM_FIXED_FONT + 1];
-ObjectTable* table = nullptr;
-
-HGDIOBJ make_stock(int index) {
-    auto o = std::make_unique<Object>();
-    o->stock = true;
-    switch (index) {
-    case WHITE_BRUSH: o->colour = RGB(255, 255, 255); break;
-    case LTGRAY_BRUSH: o->colour = RGB(192, 192, 192); break;
-    case GRAY_BRUSH: o->colour = RGB(128, 128, 128); break;
-    case DKGRAY_BRUSH: o->colour = RGB(64, 64, 64); break;
-    case BLACK_BRUSH: o->colour = RGB(0, 0, 0); break;
-    case NULL_BRUSH: o->nullBrush = true; break;
-    case WHITE_PEN: o->kind = Kind::Pen; o->colour = RGB(255, 255, 255); break;
-    case BLACK_PEN: o->kind = Kind::Pen; o->colour = RGB(0, 0, 0); break;
-    case NULL_PEN: o->kind = Kind::Pen; o->penStyle = PS_NULL; break;
-    case OEM_FIXED_FONT:
-    case ANSI_FIXED_FONT:
-    case SYSTEM_FIXED_FONT:
-        o->kind = Kind::Font;
-        o->font.lf.lfHeight = 16;
-        o->font.lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-        break;
-    case ANSI_VAR_FONT:
-        o->kind = Kind::Font;
-        o->font.lf.lfHeight = 16;
-        o->font.lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        std::strcpy(o->font.lf.lfFaceName, "MS Sans Serif");
-        break;
-    case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT:
-        o->kind = Kind::Font;
-        o->font.lf.lfHeight = 16;
-        o->font.lf.lfWeight = FW_BOLD;
-        o->font.lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-        std::strcpy(o->font.lf.lfFaceName, "System");
-        break;
-    case DEFAULT_PALETTE:
-        o->kind = Kind::Palette;
-        for (int i = 0; i < 20; ++i) {
-            o->palette.entries.push_back(staticColours[i]);
-            o->palette.map.push_back(uint8_t(static_index(i)));
-        }
-        break;
-    default: return 0;
-    }
-    return objects().add(std::move(o));
-}
 
 // Brushes and pens that went, kept for the next ones: a saver makes and
-// deletes a brush per block, and an Object is large. Nothing but the fields
-// reset below is ever set on a brush or a pen.
-std::vector<std::unique_ptr<Object>> spareObjects;
-constexpr size_t SpareObjectsKept = 64;
+// deletes a brush per block, and a record made anew costs an allocation.
+std::vector<std::unique_ptr<Object>> spareBrushes, sparePens;
+constexpr size_t SparesKept = 64;
 
-Object* new_object(Kind kind, std::unique_ptr<Object>& holder) {
-    if ((kind == Kind::Brush || kind == Kind::Pen) && !spareObjects.empty()) {
-        holder = std::move(spareObjects.back());
-        spareObjects.pop_back();
-        Object& o = *holder;
-        o.stock = false;
-        o.selected = 0;
-        o.colour = 0;
-        o.nullBrush = false;
-        o.penStyle = PS_SOLID;
-        o.penWidth = 1;
-    } else {
-        holder = std::make_unique<Object>();
-    }
-    holder->kind = kind;
-    return holder.get();
+template <class T>
+std::unique_ptr<Object> new_record(std::vector<std::unique_ptr<Object>>& spares) {
+    if (spares.empty()) return std::make_unique<T>();
+    std::unique_ptr<Object> o = std::move(spares.back());
+    spares.pop_back();
+    return o;
 }
 
-// Adds the object and keeps it in the lookup cache: it is used next.
-HGDIOBJ add_kept(std::unique_ptr<Object> holder) {
-    Object* o = holder.get();
-    HGDIOBJ h = objects().add(std::move(holder));
-    if (h) objectCache[h & (ObjectCacheSize - 1)] = ObjectCacheEntry{h, o};
-    return h;
+std::unique_ptr<Object> make_brush(COLORREF colour, bool null = false) {
+    std::unique_ptr<Object> o = new_record<Brush>(spareBrushes);
+    Brush& b = static_cast<Brush&>(*o);
+    b.stock = false;
+    b.selected = 0;
+    b.colour = colour;
+    b.null = null;
+    return o;
+}
+
+std::unique_ptr<Object> make_pen(int style, int width, COLORREF colour) {
+    std::unique_ptr<Object> o = new_record<Pen>(sparePens);
+    Pen& p = static_cast<Pen&>(*o);
+    p.stock = false;
+    p.selected = 0;
+    p.style = style;
+    p.width = std::max(width, 1);
+    p.colour = colour;
+    return o;
+}
+
+std::unique_ptr<Object> make_font(int pitchAndFamily, int weight, const char* face) {
+    auto f = std::make_unique<Font>();
+    f->lf.lfHeight = 16;
+    f->lf.lfWeight = weight;
+    f->lf.lfPitchAndFamily = BYTE(pitchAndFamily);
+    std::strcpy(f->lf.lfFaceName, face);
+    return f;
+}
+
+HGDIOBJ make_stock(int index) {
+    std::unique_ptr<Object> o;
+    switch (index) {
+    case WHITE_BRUSH: o = make_brush(RGB(255, 255, 255)); break;
+    case LTGRAY_BRUSH: o = make_brush(RGB(192, 192, 192)); break;
+    case GRAY_BRUSH: o = make_brush(RGB(128, 128, 128)); break;
+    case DKGRAY_BRUSH: o = make_brush(RGB(64, 64, 64)); break;
+    case BLACK_BRUSH: o = make_brush(RGB(0, 0, 0)); break;
+    case NULL_BRUSH: o = make_brush(0, true); break;
+    case WHITE_PEN: o = make_pen(PS_SOLID, 1, RGB(255, 255, 255)); break;
+    case BLACK_PEN: o = make_pen(PS_SOLID, 1, RGB(0, 0, 0)); break;
+    case NULL_PEN: o = make_pen(PS_NULL, 1, 0); break;
+    case OEM_FIXED_FONT:
+    case ANSI_FIXED_FONT:
+    case SYSTEM_FIXED_FONT: o = make_font(FIXED_PITCH | FF_MODERN, 0, ""); break;
+    case ANSI_VAR_FONT: o = make_font(VARIABLE_PITCH | FF_SWISS, 0, "MS Sans Serif"); break;
+    case SYSTEM_FONT:
+    case DEVICE_DEFAULT_FONT: o = make_font(VARIABLE_PITCH | FF_SWISS, FW_BOLD, "System"); break;
+    case DEFAULT_PALETTE: {
+        auto p = std::make_unique<Palette>();
+        for (int i = 0; i < 20; ++i) {
+            p->entries.push_back(staticColours[i]);
+            p->map.push_back(uint8_t(static_index(i)));
+        }
+        o = std::move(p);
+        break;
+    }
+    default: return 0;
+    }
+    o->stock = true;
+    return objects().add(std::move(o));
 }
 
 void ensure_display() {
@@ -96,9 +93,10 @@ void ensure_display() {
     if ((d.palette ? d.indices.size() : d.pixels.size()) != n) display_init(d.width, d.height, d.palette);
 }
 
-void select_into(HGDIOBJ& slot, HGDIOBJ h) {
+// Object o of handle h takes the DC's slot of its kind.
+void select_into(HGDIOBJ& slot, HGDIOBJ h, Object& o) {
     if (Object* old = object(slot)) --old->selected;
-    if (Object* o = object(h)) ++o->selected;
+    ++o.selected;
     slot = h;
 }
 
@@ -112,35 +110,18 @@ void hold_state(DcState& s) {
         if (Object* o = object(h)) ++o->selected;
 }
 
-HDC new_dc(DcKind kind, HWND hwnd, bool client, bool whole) {
-    auto o = std::make_unique<Object>();
-    o->kind = Kind::Dc;
-    o->dc.kind = kind;
-    o->dc.hwnd = hwnd;
-    o->dc.client = client;
-    o->dc.wholeScreen = whole;
-    DcState& s = o->dc.s;
-    s.pen = stock(BLACK_PEN);
-    s.brush = stock(WHITE_BRUSH);
-    s.font = stock(SYSTEM_FONT);
-    s.palette = stock(DEFAULT_PALETTE);
-    HDC h = objects().add(std::move(o));
-    if (h) hold_state(dc_of(h)->s);
-    return h;
-}
-
 void destroy_dc(HDC hdc) {
     Dc* dc = dc_of(hdc);
     if (!dc) return;
-    if (dc->kind == DcKind::Printer) printer_release(hdc);
+    if (dc->dcKind == DcKind::Printer) printer_release(hdc);
     release_state(dc->s);
     for (DcState& st : dc->saved) release_state(st);
-    if (Object* b = object(dc->s.bitmap, Kind::Bitmap)) b->bitmap.selectedIn = 0;
+    if (Bitmap* b = object<Bitmap>(dc->s.bitmap)) b->selectedIn = 0;
     HBITMAP own = dc->defaultBitmap;
     remove_object(hdc);
     // Its own default bitmap goes with it, unless another DC holds it now.
-    if (Object* b = object(own, Kind::Bitmap)) {
-        if (b->bitmap.selectedIn == 0) remove_object(own);
+    if (Bitmap* b = object<Bitmap>(own)) {
+        if (b->selectedIn == 0) remove_object(own);
         else b->stock = false;
     }
 }
@@ -188,54 +169,40 @@ int clip_complexity(Dc& dc) {
 
 }  // namespace
 
-ObjectTable& objects() {
-    if (!table) table = new ObjectTable;
-    return *table;
-}
-
-ObjectCacheEntry objectCache[ObjectCacheSize];
-
-Object* object_lookup(HGDIOBJ h) {
-    std::unique_ptr<Object>* p = objects().get(h);
-    if (!p) return nullptr;   // misses are not kept: the handle may name an object made later
-    ObjectCacheEntry& e = objectCache[h & (ObjectCacheSize - 1)];
-    e.handle = h;
-    e.o = p->get();
-    return e.o;
-}
-
-Object* object(HGDIOBJ h, Kind kind) {
-    Object* o = object(h);
-    return o && o->kind == kind ? o : nullptr;
-}
-
+constinit ObjectTableStorage objectStorage;
 uint64_t objectEpoch = 1;
 
 void remove_object(HGDIOBJ h) {
-    Object* o = object(h);
-    if (!o) return;
+    std::optional<std::unique_ptr<Object>> gone = objects().take(h);
+    if (!gone) return;
+    std::unique_ptr<Object>& o = *gone;
     // Brushes and pens are found by handle at every use and nothing keeps
     // their address, so their going (a saver makes and deletes one per
-    // block) leaves the kept DCs, surfaces and palettes good.
-    bool kept = o->kind != Kind::Brush && o->kind != Kind::Pen;
-    ObjectCacheEntry& e = objectCache[h & (ObjectCacheSize - 1)];
-    if (e.handle == h) e = ObjectCacheEntry{};
-    std::unique_ptr<Object>* holder = objects().get(h);
-    if (!kept && spareObjects.size() < SpareObjectsKept) spareObjects.push_back(std::move(*holder));
-    objects().remove(h);
-    if (kept) ++objectEpoch;
+    // block) leaves the kept DCs, surfaces, palettes and pixel paths good.
+    if (o->kind == Kind::Brush || o->kind == Kind::Pen) {
+        auto& spares = o->kind == Kind::Brush ? spareBrushes : sparePens;
+        if (spares.size() < SparesKept) spares.push_back(std::move(o));
+        return;
+    }
+    ++objectEpoch;
+    pixels_changed();
 }
 
-DcCacheEntry dcCache[DcCacheSize];
-
-Dc* dc_lookup(HDC hdc) {
-    Object* o = object(hdc, Kind::Dc);
-    if (!o) return nullptr;   // misses are not kept: the handle may name a DC made later
-    DcCacheEntry& e = dcCache[hdc & (DcCacheSize - 1)];
-    e.handle = hdc;
-    e.epoch = objectEpoch;
-    e.dc = &o->dc;
-    return e.dc;
+HDC new_dc(DcKind kind, HWND hwnd, bool client, bool whole) {
+    auto o = std::make_unique<Dc>();
+    Dc& dc = *o;
+    dc.dcKind = kind;
+    dc.hwnd = hwnd;
+    dc.client = client;
+    dc.wholeScreen = whole;
+    DcState& s = dc.s;
+    s.pen = stock(BLACK_PEN);
+    s.brush = stock(WHITE_BRUSH);
+    s.font = stock(SYSTEM_FONT);
+    s.palette = stock(DEFAULT_PALETTE);
+    HDC h = objects().add(std::move(o));
+    if (h) hold_state(s);
+    return h;
 }
 
 HGDIOBJ stock(int index) {
@@ -244,12 +211,15 @@ HGDIOBJ stock(int index) {
     return stockHandles[index];
 }
 
-void invalidate_clip(Dc& dc) { dc.geometryValid = false; }
+void invalidate_clip(Dc& dc) {
+    dc.geometryValid = false;
+    pixels_changed();
+}
 
 // Keeps what dc_target found for the calls that follow.
 static bool keep_surface(Dc& dc, const Surface& surf, uint64_t layout) {
     dc.surface = surf;
-    dc.surfaceValid = dc.kind == DcKind::Window || dc.kind == DcKind::Memory;
+    dc.surfaceValid = dc.dcKind == DcKind::Window || dc.dcKind == DcKind::Memory;
     dc.surfaceObjectEpoch = objectEpoch;
     dc.surfaceDisplayEpoch = displayEpoch;
     dc.surfaceLayout = layout;
@@ -261,11 +231,11 @@ bool dc_target_refresh(HDC hdc, Dc*& dc, Surface& surf) {
     dc = dc_of(hdc);
     if (!dc) return false;
     dc->surfaceValid = false;
-    if (dc->kind == DcKind::Printer) return false;   // pages are not pixels
-    if (dc->kind == DcKind::Memory) {
-        Object* b = object(dc->s.bitmap, Kind::Bitmap);
+    if (dc->dcKind == DcKind::Printer) return false;   // pages are not pixels
+    if (dc->dcKind == DcKind::Memory) {
+        Bitmap* b = object<Bitmap>(dc->s.bitmap);
         if (!b) return false;
-        Bitmap& bm = b->bitmap;
+        Bitmap& bm = *b;
         surf.width = bm.width;
         surf.height = bm.height;
         surf.bpp = bm.bpp;
@@ -331,7 +301,7 @@ HDC GetWindowDC(HWND hwnd) {
 
 int ReleaseDC(HWND, HDC hdc) {
     Dc* dc = dc_of(hdc);
-    if (!dc || dc->kind != DcKind::Window) return 0;
+    if (!dc || dc->dcKind != DcKind::Window) return 0;
     destroy_dc(hdc);
     return 1;
 }
@@ -346,12 +316,10 @@ HDC CreateCompatibleDC(HDC hdc) {
         Dc* base = dc_of(hdc);
         if (!base) return 0;
     }
-    auto b = std::make_unique<Object>();
-    b->kind = Kind::Bitmap;
+    auto b = std::make_unique<Bitmap>();
     b->stock = true;   // the default 1x1 monochrome bitmap of this DC
-    b->bitmap.width = b->bitmap.height = 1;
-    b->bitmap.bpp = 1;
-    b->bitmap.p8.assign(1, 0);
+    b->p8.assign(1, 0);
+    Bitmap* own = b.get();
     HBITMAP bm = objects().add(std::move(b));
     HDC h = new_dc(DcKind::Memory, 0, true, false);
     if (!h || !bm) {
@@ -362,8 +330,8 @@ HDC CreateCompatibleDC(HDC hdc) {
     Dc* dc = dc_of(h);
     dc->s.bitmap = bm;
     dc->defaultBitmap = bm;
-    object(bm)->selected = 1;
-    object(bm)->bitmap.selectedIn = h;
+    own->selected = 1;
+    own->selectedIn = h;
     return h;
 }
 
@@ -377,14 +345,14 @@ BOOL DeleteDC(HDC hdc) {
 int GetDeviceCaps(HDC hdc, int index) {
     Dc* dc = dc_of(hdc);
     if (!dc) return 0;
-    if (dc->kind == DcKind::Printer) return printer_device_caps(hdc, index);
+    if (dc->dcKind == DcKind::Printer) return printer_device_caps(hdc, index);
     const Display& d = display();
     bool pal = d.palette;
-    if (dc->kind == DcKind::Memory) {
+    if (dc->dcKind == DcKind::Memory) {
         // A memory DC answers for the display it belongs to, but its colour
         // depth is its bitmap's.
-        Object* b = object(dc->s.bitmap, Kind::Bitmap);
-        if (index == BITSPIXEL && b) return b->bitmap.bpp == 1 ? 1 : (pal ? 8 : 24);
+        Bitmap* b = object<Bitmap>(dc->s.bitmap);
+        if (index == BITSPIXEL && b) return b->bpp == 1 ? 1 : (pal ? 8 : 24);
     }
     switch (index) {
     case DRIVERVERSION: return 0x030A;
@@ -430,8 +398,8 @@ BOOL RestoreDC(HDC hdc, int saved) {
     dc->saved.resize(size_t(saved - 1));
     hold_state(dc->s);
     if (dc->s.bitmap != oldBitmap) {
-        if (Object* o = object(oldBitmap, Kind::Bitmap)) o->bitmap.selectedIn = 0;
-        if (Object* o = object(dc->s.bitmap, Kind::Bitmap)) o->bitmap.selectedIn = hdc;
+        if (Bitmap* b = object<Bitmap>(oldBitmap)) b->selectedIn = 0;
+        if (Bitmap* b = object<Bitmap>(dc->s.bitmap)) b->selectedIn = hdc;
     }
     invalidate_clip(*dc);
     return TRUE;
@@ -446,23 +414,24 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
     DcState& s = dc->s;
     HGDIOBJ old = 0;
     switch (o->kind) {
-    case Kind::Brush: old = s.brush; select_into(s.brush, obj); return old;
-    case Kind::Pen: old = s.pen; select_into(s.pen, obj); return old;
-    case Kind::Font: old = s.font; select_into(s.font, obj); return old;
+    case Kind::Brush: old = s.brush; select_into(s.brush, obj, *o); return old;
+    case Kind::Pen: old = s.pen; select_into(s.pen, obj, *o); return old;
+    case Kind::Font: old = s.font; select_into(s.font, obj, *o); return old;
     case Kind::Bitmap: {
-        if (dc->kind != DcKind::Memory) return 0;
-        if (o->bitmap.selectedIn == hdc) return obj;
-        if (o->bitmap.selectedIn != 0) return 0;   // it lives in another DC
+        Bitmap& b = static_cast<Bitmap&>(*o);
+        if (dc->dcKind != DcKind::Memory) return 0;
+        if (b.selectedIn == hdc) return obj;
+        if (b.selectedIn != 0) return 0;   // it lives in another DC
         old = s.bitmap;
-        if (Object* prev = object(old, Kind::Bitmap)) prev->bitmap.selectedIn = 0;
-        select_into(s.bitmap, obj);
-        o->bitmap.selectedIn = hdc;
+        if (Bitmap* prev = object<Bitmap>(old)) prev->selectedIn = 0;
+        select_into(s.bitmap, obj, *o);
+        b.selectedIn = hdc;
         invalidate_clip(*dc);
         return old;
     }
     case Kind::Region: {
         s.userClip = true;
-        s.clipRects = {o->rgn};
+        s.clipRects = {static_cast<Region&>(*o).rect};
         invalidate_clip(*dc);
         Surface surf;
         Dc* d2;
@@ -476,8 +445,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
 BOOL DeleteObject(HGDIOBJ obj) {
     Object* o = object(obj);
     if (!o || o->stock || o->kind == Kind::Dc || o->selected > 0) return FALSE;
-    if (o->kind == Kind::Bitmap && o->bitmap.selectedIn) return FALSE;
-    if (o->kind == Kind::Font) fonts_release(o->font);
+    if (o->kind == Kind::Bitmap && static_cast<Bitmap&>(*o).selectedIn) return FALSE;
+    if (o->kind == Kind::Font) fonts_release(static_cast<Font&>(*o));
     remove_object(obj);
     return TRUE;
 }
@@ -487,20 +456,22 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
     if (!o) return 0;
     switch (o->kind) {
     case Kind::Bitmap: {
+        const Bitmap& bm = static_cast<Bitmap&>(*o);
         BITMAP b{};
         b.bmType = 0;
-        b.bmWidth = o->bitmap.width;
-        b.bmHeight = o->bitmap.height;
-        b.bmBitsPixel = BYTE(o->bitmap.bpp == 32 ? 24 : o->bitmap.bpp);
+        b.bmWidth = bm.width;
+        b.bmHeight = bm.height;
+        b.bmBitsPixel = BYTE(bm.bpp == 32 ? 24 : bm.bpp);
         b.bmPlanes = 1;
-        b.bmWidthBytes = ((o->bitmap.width * b.bmBitsPixel + 15) / 16) * 2;
+        b.bmWidthBytes = ((bm.width * b.bmBitsPixel + 15) / 16) * 2;
         if (!out) return int(sizeof b);
         int n = std::min<int>(size, sizeof b);
         std::memcpy(out, &b, size_t(std::max(n, 0)));
         return n;
     }
     case Kind::Brush: {
-        LOGBRUSH lb{UINT(o->nullBrush ? BS_NULL : BS_SOLID), o->colour, 0};
+        const Brush& b = static_cast<Brush&>(*o);
+        LOGBRUSH lb{UINT(b.null ? BS_NULL : BS_SOLID), b.colour, 0};
         if (!out) return int(sizeof lb);
         int n = std::min<int>(size, sizeof lb);
         std::memcpy(out, &lb, size_t(std::max(n, 0)));
@@ -509,12 +480,12 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
     case Kind::Font: {
         if (!out) return int(sizeof(LOGFONT));
         int n = std::min<int>(size, sizeof(LOGFONT));
-        std::memcpy(out, &o->font.lf, size_t(std::max(n, 0)));
+        std::memcpy(out, &static_cast<Font&>(*o).lf, size_t(std::max(n, 0)));
         return n;
     }
     case Kind::Palette: {
         if (size < 2 || !out) return out ? 0 : 2;
-        WORD count = WORD(o->palette.entries.size());
+        WORD count = WORD(static_cast<Palette&>(*o).entries.size());
         std::memcpy(out, &count, 2);
         return 2;
     }
@@ -522,42 +493,26 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
     }
 }
 
-HBRUSH CreateSolidBrush(COLORREF colour) {
-    std::unique_ptr<Object> h;
-    new_object(Kind::Brush, h)->colour = colour;
-    return add_kept(std::move(h));
-}
+HBRUSH CreateSolidBrush(COLORREF colour) { return objects().add(make_brush(colour)); }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
     if (!lb) return 0;
-    std::unique_ptr<Object> h;
-    Object* o = new_object(Kind::Brush, h);
-    o->colour = lb->lbColor;
-    o->nullBrush = lb->lbStyle == BS_NULL;
-    return add_kept(std::move(h));
+    return objects().add(make_brush(lb->lbColor, lb->lbStyle == BS_NULL));
 }
 
-HPEN CreatePen(int style, int width, COLORREF colour) {
-    std::unique_ptr<Object> h;
-    Object* o = new_object(Kind::Pen, h);
-    o->penStyle = style;
-    o->penWidth = std::max(width, 1);
-    o->colour = colour;
-    return add_kept(std::move(h));
-}
+HPEN CreatePen(int style, int width, COLORREF colour) { return objects().add(make_pen(style, width, colour)); }
 
 HFONT CreateFontIndirect(const LOGFONT* lf) {
     if (!lf) return 0;
-    std::unique_ptr<Object> h;
-    new_object(Kind::Font, h)->font.lf = *lf;
-    return objects().add(std::move(h));
+    auto f = std::make_unique<Font>();
+    f->lf = *lf;
+    return objects().add(std::move(f));
 }
 
 static HBITMAP new_bitmap(int width, int height, int bpp) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
-    std::unique_ptr<Object> h;
-    Object* o = new_object(Kind::Bitmap, h);
-    Bitmap& b = o->bitmap;
+    auto h = std::make_unique<Bitmap>();
+    Bitmap& b = *h;
     b.width = width;
     b.height = height;
     b.bpp = bpp;
@@ -571,11 +526,11 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     Dc* dc = dc_of(hdc);
     if (!dc || fault_hit(Fault::CreateCompatibleBitmap)) return 0;
     int bpp = display().palette ? 8 : 32;
-    if (dc->kind == DcKind::Memory) {
+    if (dc->dcKind == DcKind::Memory) {
         // The format of the bitmap the DC holds: monochrome while it still
         // holds its default bitmap.
-        Object* b = object(dc->s.bitmap, Kind::Bitmap);
-        bpp = b ? b->bitmap.bpp : 1;
+        Bitmap* b = object<Bitmap>(dc->s.bitmap);
+        bpp = b ? b->bpp : 1;
     }
     if (width == 0 || height == 0) return new_bitmap(1, 1, 1);
     return new_bitmap(width, height, bpp);
@@ -584,9 +539,9 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
     int bpp = (planes == 1 && bitsPerPixel == 1) ? 1 : (display().palette ? 8 : 32);
     HBITMAP h = new_bitmap(width, height, bpp);
-    Object* o = object(h);
-    if (!o || !bits) return h;
-    Bitmap& b = o->bitmap;
+    Bitmap* made = object<Bitmap>(h);
+    if (!made || !bits) return h;
+    Bitmap& b = *made;
     const uint8_t* src = static_cast<const uint8_t*>(bits);
     if (bpp == 1) {
         int stride = ((width + 15) / 16) * 2;
@@ -609,9 +564,8 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 }
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
-    std::unique_ptr<Object> h;
-    Object* o = new_object(Kind::Region, h);
-    o->rgn = RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+    auto h = std::make_unique<Region>();
+    h->rect = RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
     return objects().add(std::move(h));
 }
 
@@ -706,19 +660,19 @@ int GetStretchBltMode(HDC hdc) {
 namespace tavik {
 
 bool region_rect(HRGN rgn, RECT* out) {
-    Object* o = gdi::object(rgn, gdi::Kind::Region);
+    gdi::Region* o = gdi::object<gdi::Region>(rgn);
     if (!o) return false;
-    if (out) *out = o->rgn;
+    if (out) *out = o->rect;
     return true;
 }
 
 void gdi_reset() {
     gdi::objects().for_each([](uint16_t, std::unique_ptr<gdi::Object>& o) {
-        if (o->kind == gdi::Kind::Font) gdi::fonts_release(o->font);
+        if (o->kind == gdi::Kind::Font) gdi::fonts_release(static_cast<gdi::Font&>(*o));
     });
     gdi::objects().clear();
-    for (gdi::ObjectCacheEntry& e : gdi::objectCache) e = gdi::ObjectCacheEntry{};
     ++gdi::objectEpoch;
+    gdi::pixels_changed();
     gdi::palette_reset();
     gdi::text_reset();
     ++display().frame;

@@ -140,6 +140,7 @@ void display_init(int width, int height, bool palette) {
     d.indices.assign(palette ? n : 0, 0);
     d.pixels.assign(palette ? 0 : n, 0);
     ++gdi::displayEpoch;   // the pixel storage is new: DCs find their surface again
+    gdi::pixels_changed();
     gdi::fill_static_colours();
     ++d.frame;
 }

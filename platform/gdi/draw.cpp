@@ -1,4 +1,4 @@
-// Pixels, fills, lines and shapes through a DC's clip.
+// Fills, lines and shapes through a DC's clip.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -24,11 +24,11 @@ struct PenInfo {
 
 PenInfo pen_of(Dc& dc, const Surface& s) {
     PenInfo p;
-    Object* o = object(dc.s.pen, Kind::Pen);
-    if (!o || o->penStyle == PS_NULL) return p;
+    const Pen* pen = object<Pen>(dc.s.pen);
+    if (!pen || pen->style == PS_NULL) return p;
     p.draws = true;
-    p.width = o->penWidth;
-    p.value = physical(dc, s.bpp, o->colour);
+    p.width = pen->width;
+    p.value = physical(dc, s.bpp, pen->colour);
     return p;
 }
 
@@ -63,9 +63,9 @@ void line(Dc& dc, const Surface& s, const PenInfo& p, int x0, int y0, int x1, in
 }  // namespace
 
 bool brush_value(Dc& dc, const Surface& s, HBRUSH brush, uint32_t& v) {
-    Object* o = object(brush, Kind::Brush);
-    if (!o || o->nullBrush) return false;
-    v = physical(dc, s.bpp, o->colour);
+    const Brush* b = object<Brush>(brush);
+    if (!b || b->null) return false;
+    v = physical(dc, s.bpp, b->colour);
     return true;
 }
 
@@ -104,29 +104,6 @@ void fill_logical(Dc& dc, const Surface& s, RECT r, uint32_t pattern, uint8_t ro
 using namespace tavik;
 using namespace tavik::gdi;
 
-COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
-    Dc* dc = dc_ready(hdc);
-    if (!dc) return CLR_INVALID;
-    const Surface& s = dc->surface;
-    x += dc->origin.x;
-    y += dc->origin.y;
-    if (!in_clip(*dc, x, y)) return CLR_INVALID;
-    uint32_t v = physical(*dc, s.bpp, colour);
-    put_px(s, x, y, v);
-    touched(s);
-    return shown(s.bpp, v);
-}
-
-COLORREF GetPixel(HDC hdc, int x, int y) {
-    Dc* dc = dc_ready(hdc);
-    if (!dc) return CLR_INVALID;
-    const Surface& s = dc->surface;
-    x += dc->origin.x;
-    y += dc->origin.y;
-    if (!in_clip(*dc, x, y)) return CLR_INVALID;
-    return shown(s.bpp, get_px(s, x, y));
-}
-
 COLORREF GetNearestColor(HDC hdc, COLORREF colour) {
     Dc* dc;
     Surface s;
@@ -134,22 +111,12 @@ COLORREF GetNearestColor(HDC hdc, COLORREF colour) {
     return shown(s.bpp, physical(*dc, s.bpp, colour));
 }
 
-int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
-    Dc* dc;
-    Surface s;
-    if (!rect || !dc_target(hdc, dc, s)) return 0;
-    uint32_t v;
-    if (!brush_value(*dc, s, brush, v)) return object(brush, Kind::Brush) ? 1 : 0;
-    fill_logical(*dc, s, *rect, v, 0xF0);
-    return 1;
-}
-
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     Dc* dc;
     Surface s;
     if (!rect || !dc_target(hdc, dc, s)) return 0;
     uint32_t v;
-    if (!brush_value(*dc, s, brush, v)) return object(brush, Kind::Brush) ? 1 : 0;
+    if (!brush_value(*dc, s, brush, v)) return object<Brush>(brush) ? 1 : 0;
     const RECT& r = *rect;
     if (r.left >= r.right || r.top >= r.bottom) return 1;
     fill_logical(*dc, s, RECT{r.left, r.top, r.right, r.top + 1}, v, 0xF0);

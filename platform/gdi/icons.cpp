@@ -20,7 +20,6 @@ bool standard_icon(uintptr_t id, Bitmap& out) {
     default: return false;
     }
     bool pal = display().palette;
-    out = Bitmap{};
     out.width = out.height = 32;
     out.bpp = pal ? 8 : 32;
     auto value = [&](COLORREF c) { return pal ? uint32_t(nearest_static(c)) : colorref_to_rgb(c); };
@@ -52,20 +51,19 @@ std::map<HICON, std::string>& icon_names() {
 
 std::string tavik::icon_resource(HICON icon) {
     auto it = icon_names().find(icon);
-    return it == icon_names().end() || !object(icon, Kind::Bitmap) ? "" : it->second;
+    return it == icon_names().end() || !object<Bitmap>(icon) ? "" : it->second;
 }
 
 HICON LoadIcon(HINSTANCE inst, LPCSTR name) {
-    auto o = std::make_unique<Object>();
-    o->kind = Kind::Bitmap;
+    auto o = std::make_unique<Bitmap>();
     if (inst == 0 && IS_INTRESOURCE(name)) {
-        if (!standard_icon(uintptr_t(name), o->bitmap)) return 0;
+        if (!standard_icon(uintptr_t(name), *o)) return 0;
         o->stock = true;
     } else {
         const IconResource* res = find_icon(inst, name);
-        if (!res || !decode_bmp(res->bmp, res->size, o->bitmap)) return 0;
+        if (!res || !decode_bmp(res->bmp, res->size, *o)) return 0;
     }
-    o->bitmap.selectedIn = 0xFFFF;   // never selectable into a DC
+    o->selectedIn = 0xFFFF;   // never selectable into a DC
     HICON icon = objects().add(std::move(o));
     if (icon) {
         if (!IS_INTRESOURCE(name)) icon_names()[icon] = name;
@@ -75,11 +73,11 @@ HICON LoadIcon(HINSTANCE inst, LPCSTR name) {
 }
 
 BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
-    Object* o = object(icon, Kind::Bitmap);
+    const Bitmap* o = object<Bitmap>(icon);
     Dc* dc;
     Surface s;
     if (!o || !dc_target(hdc, dc, s)) return FALSE;
-    const Bitmap& b = o->bitmap;
+    const Bitmap& b = *o;
     int ox = x + dc->origin.x, oy = y + dc->origin.y;
     for (const RECT& c : dc->clip) {
         RECT part;

@@ -61,6 +61,7 @@ void fill_static_colours() {
         owners[static_index(i)] = Static;
     }
     ++display().frame;   // pixels on the screen show other colours now
+    pixels_changed();
 }
 
 void palette_reset() { fill_static_colours(); }
@@ -111,11 +112,11 @@ int nearest_entry(const Palette& p, COLORREF c) {
 Palette* dc_palette(const Dc& cdc) {
     Dc& dc = const_cast<Dc&>(cdc);
     if (dc.paletteCached == dc.s.palette && dc.paletteEpoch == objectEpoch && dc.paletteData) return dc.paletteData;
-    Object* o = object(dc.s.palette, Kind::Palette);
-    if (!o) o = object(stock(DEFAULT_PALETTE), Kind::Palette);
+    Palette* p = object<Palette>(dc.s.palette);
+    if (!p) p = object<Palette>(stock(DEFAULT_PALETTE));
     dc.paletteCached = dc.s.palette;
     dc.paletteEpoch = objectEpoch;
-    dc.paletteData = o ? &o->palette : nullptr;
+    dc.paletteData = p;
     return dc.paletteData;
 }
 
@@ -179,25 +180,25 @@ using namespace tavik::gdi;
 
 HPALETTE CreatePalette(const LOGPALETTE* lp) {
     if (!lp || lp->palNumEntries == 0 || fault_hit(Fault::CreatePalette)) return 0;
-    auto o = std::make_unique<Object>();
-    o->kind = Kind::Palette;
-    o->palette.entries.assign(lp->palPalEntry, lp->palPalEntry + lp->palNumEntries);
-    o->palette.map.resize(lp->palNumEntries);
+    auto p = std::make_unique<Palette>();
+    p->entries.assign(lp->palPalEntry, lp->palPalEntry + lp->palNumEntries);
+    p->map.resize(lp->palNumEntries);
     // Until it is realised a palette shows through the static colours.
-    for (size_t i = 0; i < o->palette.entries.size(); ++i)
-        o->palette.map[i] = uint8_t(nearest_static(entry_colour(o->palette.entries[i])));
-    return objects().add(std::move(o));
+    for (size_t i = 0; i < p->entries.size(); ++i)
+        p->map[i] = uint8_t(nearest_static(entry_colour(p->entries[i])));
+    return objects().add(std::move(p));
 }
 
 HPALETTE SelectPalette(HDC hdc, HPALETTE pal, BOOL forceBackground) {
     Dc* dc = dc_of(hdc);
-    Object* o = object(pal, Kind::Palette);
-    if (!dc || !o) return 0;
+    Palette* p = object<Palette>(pal);
+    if (!dc || !p) return 0;
     HPALETTE old = dc->s.palette ? dc->s.palette : stock(DEFAULT_PALETTE);
     if (Object* prev = object(dc->s.palette)) --prev->selected;
-    ++o->selected;
+    ++p->selected;
     dc->s.palette = pal;
     dc->s.backgroundPalette = forceBackground != 0;
+    pixels_changed();
     return old;
 }
 
@@ -207,9 +208,9 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE pal, BOOL forceBackground) {
 UINT RealizePalette(HDC hdc) {
     Dc* dc = dc_of(hdc);
     if (!dc) return 0;
-    Object* o = object(dc->s.palette, Kind::Palette);
-    if (!o || o->stock || !display().palette) return 0;
-    Palette& p = o->palette;
+    Palette* realised = object<Palette>(dc->s.palette);
+    if (!realised || realised->stock || !display().palette) return 0;
+    Palette& p = *realised;
     auto& sys = display().system;
     Owner mine = dc->s.backgroundPalette ? Background : Foreground;
     if (mine == Foreground)
@@ -236,13 +237,14 @@ UINT RealizePalette(HDC hdc) {
         p.map[i] = uint8_t(found);
     }
     ++display().frame;
+    pixels_changed();
     return changed;
 }
 
 UINT GetPaletteEntries(HPALETTE pal, UINT start, UINT count, PALETTEENTRY* entries) {
-    Object* o = object(pal, Kind::Palette);
-    if (!o) return 0;
-    const auto& e = o->palette.entries;
+    Palette* p = object<Palette>(pal);
+    if (!p) return 0;
+    const auto& e = p->entries;
     if (!entries) return UINT(e.size());
     if (start >= e.size()) return 0;
     UINT n = UINT(std::min<size_t>(count, e.size() - start));
@@ -251,16 +253,17 @@ UINT GetPaletteEntries(HPALETTE pal, UINT start, UINT count, PALETTEENTRY* entri
 }
 
 UINT SetPaletteEntries(HPALETTE pal, UINT start, UINT count, const PALETTEENTRY* entries) {
-    Object* o = object(pal, Kind::Palette);
-    if (!o || o->stock || !entries) return 0;
-    auto& e = o->palette.entries;
+    Palette* p = object<Palette>(pal);
+    if (!p || p->stock || !entries) return 0;
+    auto& e = p->entries;
     if (start >= e.size()) return 0;
     UINT n = UINT(std::min<size_t>(count, e.size() - start));
     for (UINT i = 0; i < n; ++i) {
         e[start + i] = entries[i];
-        o->palette.map[start + i] = uint8_t(nearest_static(entry_colour(entries[i])));
+        p->map[start + i] = uint8_t(nearest_static(entry_colour(entries[i])));
     }
-    o->palette.nearestKept.clear();
+    p->nearestKept.clear();
+    pixels_changed();
     return n;
 }
 
@@ -274,7 +277,7 @@ UINT GetSystemPaletteEntries(HDC hdc, UINT start, UINT count, PALETTEENTRY* entr
 }
 
 UINT GetNearestPaletteIndex(HPALETTE pal, COLORREF colour) {
-    Object* o = object(pal, Kind::Palette);
-    if (!o || o->palette.entries.empty()) return UINT(CLR_INVALID);
-    return UINT(nearest_entry(o->palette, colour & 0xFFFFFF));
+    Palette* p = object<Palette>(pal);
+    if (!p || p->entries.empty()) return UINT(CLR_INVALID);
+    return UINT(nearest_entry(*p, colour & 0xFFFFFF));
 }

@@ -48,7 +48,7 @@ std::vector<tavik::PrintJob> jobs;
 
 Printer* printer_of(HDC hdc) {
     Dc* dc = dc_of(hdc);
-    if (!dc || dc->kind != DcKind::Printer) return nullptr;
+    if (!dc || dc->dcKind != DcKind::Printer) return nullptr;
     auto it = printers.find(hdc);
     return it == printers.end() ? nullptr : &it->second;
 }
@@ -80,7 +80,7 @@ struct PrinterFont {
 
 PrinterFont printer_font(Dc& dc) {
     LOGFONT lf{};
-    if (Object* o = object(dc.s.font, Kind::Font); o && !o->stock) lf = o->font.lf;
+    if (Font* f = object<Font>(dc.s.font); f && !f->stock) lf = f->lf;
     std::string name(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
     PrinterFont f;
     f.bold = lf.lfWeight >= FW_BOLD;
@@ -242,18 +242,8 @@ HDC printer_create_dc(LPCSTR driver, LPCSTR device, LPCSTR output, const void* i
     bool pdf = driver && strcasecmp(driver, "PDF") == 0;
     bool cups = driver && strcasecmp(driver, "CUPS") == 0;
     if ((!pdf && !cups) || (cups && (!device || !*device))) return 0;
-    auto o = std::make_unique<Object>();
-    o->kind = Kind::Dc;
-    o->dc.kind = DcKind::Printer;
-    DcState& s = o->dc.s;
-    s.pen = stock(BLACK_PEN);
-    s.brush = stock(WHITE_BRUSH);
-    s.font = stock(SYSTEM_FONT);
-    s.palette = stock(DEFAULT_PALETTE);
-    HDC h = objects().add(std::move(o));
+    HDC h = new_dc(DcKind::Printer, 0, true, false);
     if (!h) return 0;
-    for (HGDIOBJ g : {s.pen, s.brush, s.font, HGDIOBJ(s.palette)})
-        if (Object* so = object(g)) ++so->selected;
     Printer p;
     p.cups = cups;
     p.device = cups ? device : tavik::print::kPdfPrinter;

@@ -2,6 +2,8 @@
 // surfaces, colour matching and the clip of a DC.
 #pragma once
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <vector>
 #include "platform/core/handles.h"
@@ -20,14 +22,54 @@ struct Surface {
     bool screen = false;   // drawing bumps display().frame
 };
 
-struct Bitmap {
+// Every GDI object, whatever its kind, starts with this part; the record of
+// its kind follows it. The handle table holds them all, so one handle names
+// a pen, a bitmap or a DC alike, and the kind says which record it is.
+enum class Kind : uint8_t { Brush, Pen, Font, Bitmap, Palette, Region, Dc };
+
+struct Object {
+    const Kind kind;
+    bool stock = false;
+    int selected = 0;              // DCs that hold it
+    explicit Object(Kind k) : kind(k) {}
+    virtual ~Object() = default;
+};
+
+struct Brush final : Object {
+    static constexpr Kind Is = Kind::Brush;
+    Brush() : Object(Is) {}
+    COLORREF colour = 0;
+    bool null = false;
+};
+
+struct Pen final : Object {
+    static constexpr Kind Is = Kind::Pen;
+    Pen() : Object(Is) {}
+    int style = PS_SOLID, width = 1;
+    COLORREF colour = 0;
+};
+
+struct Face;   // text.cpp: a FreeType face at one pixel size
+
+struct Font final : Object {
+    static constexpr Kind Is = Kind::Font;
+    Font() : Object(Is) {}
+    LOGFONT lf{};
+    std::shared_ptr<Face> face;   // resolved on first use
+};
+
+struct Bitmap final : Object {
+    static constexpr Kind Is = Kind::Bitmap;
+    Bitmap() : Object(Is) {}
     int width = 1, height = 1, bpp = 1;
     std::vector<uint8_t> p8;
     std::vector<uint32_t> p32;
     HDC selectedIn = 0;    // a bitmap lives in one memory DC at a time
 };
 
-struct Palette {
+struct Palette final : Object {
+    static constexpr Kind Is = Kind::Palette;
+    Palette() : Object(Is) {}
     std::vector<PALETTEENTRY> entries;
     std::vector<uint8_t> map;   // system index of each entry (palette mode)
     // Answers of nearest_entry, which depend on the entries alone: a saver
@@ -42,11 +84,10 @@ struct Palette {
 constexpr size_t NearestKeptSize = 4096;
 inline size_t nearest_slot(COLORREF rgb) { return (rgb * 2654435761u) >> 20; }
 
-struct Face;   // text.cpp: a FreeType face at one pixel size
-
-struct FontData {
-    LOGFONT lf{};
-    std::shared_ptr<Face> face;   // resolved on first use
+struct Region final : Object {
+    static constexpr Kind Is = Kind::Region;
+    Region() : Object(Is) {}
+    RECT rect{0, 0, 0, 0};
 };
 
 // The drawing state SaveDC keeps.
@@ -65,8 +106,10 @@ struct DcState {
 // document and answers the document escapes for it.
 enum class DcKind { Window, Memory, Printer };
 
-struct Dc {
-    DcKind kind = DcKind::Window;
+struct Dc final : Object {
+    static constexpr Kind Is = Kind::Dc;
+    Dc() : Object(Is) {}
+    DcKind dcKind = DcKind::Window;
     HWND hwnd = 0;
     bool client = true;
     bool wholeScreen = false;   // GetDC(0)
@@ -95,64 +138,34 @@ struct Dc {
     const uint64_t* layoutCounter = nullptr;
 };
 
-enum class Kind { Brush, Pen, Font, Bitmap, Palette, Region, Dc };
-
-struct Object {
-    Kind kind = Kind::Brush;
-    bool stock = false;
-    int selected = 0;              // DCs that hold it
-    COLORREF colour = 0;           // brush, pen
-    bool nullBrush = false;
-    int penStyle = PS_SOLID, penWidth = 1;
-    FontData font;
-    Bitmap bitmap;
-    Palette palette;
-    RECT rgn{0, 0, 0, 0};
-    Dc dc;
-};
-
 using ObjectTable = HandleTable<std::unique_ptr<Object>>;
-ObjectTable& objects();
-// Objects found by handle. A saver makes, selects, fills with and deletes a
-// brush per block, each a lookup, so the ones found are kept in a small
-// direct-mapped cache; an entry goes with its object (remove_object,
-// gdi_reset).
-struct ObjectCacheEntry {
-    HGDIOBJ handle = 0;
-    Object* o = nullptr;
+// The table lives as long as the process, never destroyed: objects a
+// program left must outlive the static destructors of the rooms (fonts hold
+// FreeType faces). Constant-initialised, so reaching it costs no check.
+union ObjectTableStorage {
+    ObjectTable table;
+    constexpr ObjectTableStorage() : table() {}
+    ~ObjectTableStorage() {}
 };
-constexpr size_t ObjectCacheSize = 256;
-extern ObjectCacheEntry objectCache[ObjectCacheSize];
-Object* object_lookup(HGDIOBJ h);     // through the table; fills the cache
-inline Object* object(HGDIOBJ h) {    // nullptr for 0 and stale handles
-    const ObjectCacheEntry& e = objectCache[h & (ObjectCacheSize - 1)];
-    if (e.handle == h && h) return e.o;
-    return object_lookup(h);
+extern ObjectTableStorage objectStorage;
+inline ObjectTable& objects() { return objectStorage.table; }
+inline Object* object(HGDIOBJ h) {   // nullptr for 0 and stale handles
+    std::unique_ptr<Object>* p = objects().get(h);
+    return p ? p->get() : nullptr;
 }
-Object* object(HGDIOBJ h, Kind kind); // and of that kind
+template <class T>
+inline T* object(HGDIOBJ h) {        // and of that kind
+    Object* o = object(h);
+    return o && o->kind == T::Is ? static_cast<T*>(o) : nullptr;
+}
+inline Dc* dc_of(HDC hdc) { return object<Dc>(hdc); }
 void remove_object(HGDIOBJ h);
+HDC new_dc(DcKind kind, HWND hwnd, bool client, bool whole);   // with the stock objects selected
 extern uint64_t objectEpoch;          // bumped whenever an object other than a brush or pen goes
 HGDIOBJ stock(int index);             // the stock object, made on first use
 
 extern Display theDisplay;            // what display() returns, reached without a call
 extern uint64_t displayEpoch;         // bumped whenever display_init sets the display up
-
-// DCs found by handle. Programs draw through a few DCs in turn, pixel by
-// pixel, so the ones found are kept in a small direct-mapped cache whose
-// entries hold while no object has gone.
-struct DcCacheEntry {
-    HDC handle = 0;
-    uint64_t epoch = 0;
-    Dc* dc = nullptr;
-};
-constexpr size_t DcCacheSize = 64;
-extern DcCacheEntry dcCache[DcCacheSize];
-Dc* dc_lookup(HDC hdc);               // through the table; fills the cache
-inline Dc* dc_of(HDC hdc) {
-    const DcCacheEntry& e = dcCache[hdc & (DcCacheSize - 1)];
-    if (e.handle == hdc && e.epoch == objectEpoch && hdc) return e.dc;
-    return dc_lookup(hdc);
-}
 
 // The surface and clip of a DC, brought up to date with the window layout.
 // False when the DC is stale or its bitmap is gone.
@@ -163,7 +176,7 @@ inline Dc* dc_ready(HDC hdc) {
     if (!dc) return nullptr;
     if (dc->surfaceValid && dc->geometryValid && dc->surfaceObjectEpoch == objectEpoch &&
         dc->surfaceDisplayEpoch == displayEpoch &&
-        (dc->kind == DcKind::Memory || (dc->layoutCounter && *dc->layoutCounter == dc->surfaceLayout)))
+        (dc->dcKind == DcKind::Memory || (dc->layoutCounter && *dc->layoutCounter == dc->surfaceLayout)))
         return dc;
     Surface ignored;
     return dc_target_refresh(hdc, dc, ignored) ? dc : nullptr;
@@ -179,14 +192,29 @@ inline void touched(const Surface& s) {
     if (s.screen) ++theDisplay.frame;
 }
 
+// Moves on the stamp that the DCs' short pixel paths (pixels.cpp) hold by:
+// whatever may change what SetPixel, GetPixel or FillRect do through a DC
+// calls it.
+void pixels_changed();
+
 // Colours.
 extern const PALETTEENTRY staticColours[20];
 int static_index(int i);   // system index of static colour i (0..19)
-inline COLORREF entry_colour(const PALETTEENTRY& e) { return RGB(e.peRed, e.peGreen, e.peBlue); }
+// An entry's bytes are red, green, blue and flags, in the order of a colour
+// value's bytes on this little-endian host: the colour is the entry read
+// whole with the flags dropped, one load on the pixel paths.
+static_assert(sizeof(PALETTEENTRY) == 4 && std::endian::native == std::endian::little);
+inline COLORREF entry_colour(const PALETTEENTRY& e) {
+    uint32_t v;
+    std::memcpy(&v, &e, sizeof v);
+    return v & 0x00FFFFFFu;
+}
 inline uint32_t colorref_to_rgb(COLORREF c) {
     return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
-inline COLORREF rgb_to_colorref(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+// 0x??RRGGBB turned round is 0xBBGGRR??: the colour value RGB(RR, GG, BB)
+// once the top byte is shifted out. One instruction on the pixel paths.
+inline COLORREF rgb_to_colorref(uint32_t p) { return __builtin_bswap32(p) >> 8; }
 int nearest_static(COLORREF c);          // system index
 int nearest_entry(const Palette& p, COLORREF c);
 Palette* dc_palette(const Dc& dc);       // selected logical palette (the default one when none)
@@ -269,7 +297,7 @@ inline bool clip_rect(RECT& out, const RECT& a, const RECT& b) {
 
 // Text (text.cpp).
 void text_reset();
-void fonts_release(FontData& f);
+void fonts_release(Font& f);
 
 // Desktop (display.cpp).
 void desktop_reset();

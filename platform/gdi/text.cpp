@@ -111,7 +111,7 @@ std::shared_ptr<Face> open_face(const std::string& file, int cellHeight, int cha
     return f;
 }
 
-Face* resolve(FontData& fd) {
+Face* resolve(Font& fd) {
     if (fd.face) return fd.face.get();
     const LOGFONT& lf = fd.lf;
     std::string name(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
@@ -137,9 +137,9 @@ Face* resolve(FontData& fd) {
 }
 
 Face* dc_face(Dc& dc) {
-    Object* o = object(dc.s.font, Kind::Font);
-    if (!o) o = object(stock(SYSTEM_FONT), Kind::Font);
-    return o ? resolve(o->font) : nullptr;
+    Font* f = object<Font>(dc.s.font);
+    if (!f) f = object<Font>(stock(SYSTEM_FONT));
+    return f ? resolve(*f) : nullptr;
 }
 
 int text_width(Face& f, const char* text, int count) {
@@ -208,7 +208,7 @@ Line strip_prefix(const std::string& s, bool prefix) {
 
 }  // namespace
 
-void fonts_release(FontData& f) { f.face.reset(); }
+void fonts_release(Font& f) { f.face.reset(); }
 
 void text_reset() {}
 
@@ -222,7 +222,7 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
         tavik::records().textOut.emplace_back(text, size_t(count));
     Dc* dc;
     Surface s;
-    if (Dc* p = dc_of(hdc); p && p->kind == DcKind::Printer) return printer_text_out(hdc, x, y, text, count);
+    if (Dc* p = dc_of(hdc); p && p->dcKind == DcKind::Printer) return printer_text_out(hdc, x, y, text, count);
     if (!text || count < 0 || !dc_target(hdc, dc, s)) return FALSE;
     Face* f = dc_face(*dc);
     if (!f) return FALSE;
@@ -233,7 +233,7 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int count) {
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     Dc* dc = dc_of(hdc);
     if (!dc || !tm) return FALSE;
-    if (dc->kind == DcKind::Printer) return printer_text_metrics(hdc, tm);
+    if (dc->dcKind == DcKind::Printer) return printer_text_metrics(hdc, tm);
     Face* f = dc_face(*dc);
     if (!f) return FALSE;
     *tm = TEXTMETRIC{};
@@ -259,7 +259,7 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
 DWORD GetTextExtent(HDC hdc, LPCSTR text, int count) {
     Dc* dc = dc_of(hdc);
     if (!dc || !text || count < 0) return 0;
-    if (dc->kind == DcKind::Printer) return printer_text_extent(hdc, text, count);
+    if (dc->dcKind == DcKind::Printer) return printer_text_extent(hdc, text, count);
     Face* f = dc_face(*dc);
     if (!f) return 0;
     return DWORD(MAKELONG(text_width(*f, text, count), f->height));

@@ -38,46 +38,74 @@ static void PlaneInversion(ProgressiveRenderer& r, double* x, double* y) {
     *y = r.Modulus * std::sin(r.Angle);
 }
 
-// A block inside a uniform area of the last sweep keeps its colour. A pixel
-// outside the screen reads as no colour and matches nothing; a row above the
-// screen is always computed.
-static bool NeighbourSkip(const ProgressiveRenderer& r, HDC dc, int column) {
-    if (r.RefinePass != 1 || r.NoSkip || r.SweepRow < 0)
+// The pixel right of a block, read for its neighbour test, is the next
+// block's own first pixel. Nothing but the renderer draws during a row, so
+// while no block is painted that reading is what GetPixel would answer
+// there again; a painted block drops it.
+struct KeptReading {
+    int column;   // -1: none
+    COLORREF colour;
+};
+
+// A block inside a uniform area of the last sweep keeps its colour: its
+// pixel, the one right of it and those a block above and below all show the
+// colour painted last. A pixel outside the screen reads as no colour and
+// matches nothing.
+static bool NeighbourSkip(HDC dc, int column, int row, int b, COLORREF lastPainted, KeptReading& kept) {
+    const COLORREF p = kept.column == column ? kept.colour : GetPixel(dc, column, row);
+    if (p != lastPainted)
         return false;
-    COLORREF p = GetPixel(dc, column, r.SweepRow);
-    if (p != r.LastPaintedColour)
-        return false;
-    return GetPixel(dc, column + r.BlockSize, r.SweepRow) == p &&
-           GetPixel(dc, column, r.SweepRow - r.BlockSize) == p &&
-           GetPixel(dc, column, r.SweepRow + r.BlockSize) == p;
+    const COLORREF right = GetPixel(dc, column + b, row);
+    kept = {column + b, right};
+    return right == p && GetPixel(dc, column, row - b) == p && GetPixel(dc, column, row + b) == p;
+}
+
+// The plane point of a column and a row.
+static double ColumnX(const ProgressiveRenderer& r, int column) {
+    return r.Left + column * r.StepX;
+}
+static double RowY(const ProgressiveRenderer& r, int row) {
+    return r.Top + row * r.StepY;
 }
 
 void DrawSweepRow(ProgressiveRenderer& r, HDC dc, PointColourProc pointColour) {
-    if (r.BlockSize < 1)
+    const int b = r.BlockSize, row = r.SweepRow;
+    if (b < 1)
         return;
     const int lastColumn = r.ColumnsIncludeWidth ? r.Width : r.Width - 1;
-    const double y0 = r.Top + r.SweepRow * r.StepY;
-    for (int column = 0; column <= lastColumn; column += r.BlockSize) {
-        double x = r.Left + column * r.StepX;
-        double y = y0;
-        if (r.Inversion != InversionKind::None)
+    const bool inverted = r.Inversion != InversionKind::None;
+    // The neighbour test is on for the whole row or off for it: off in the
+    // first sweep, when the saver turns it off, and in a row above the
+    // screen, which is always computed.
+    const bool skipping = r.RefinePass == 1 && !r.NoSkip && row >= 0;
+    KeptReading kept = {-1, 0};
+    for (int column = 0; column <= lastColumn; column += b) {
+        // The test first, so that no point is held across its reads.
+        const bool skip = skipping && NeighbourSkip(dc, column, row, b, r.LastPaintedColour, kept);
+        // Every column's point goes through the inversion, skipped or not: a
+        // point at x = 0 takes the angle of the one before.
+        double x = ColumnX(r, column), y = RowY(r, row);
+        if (inverted)
             PlaneInversion(r, &x, &y);
-        if (NeighbourSkip(r, dc, column))
+        if (skip)
             continue;
+        kept.column = -1;
         COLORREF colour;
         if (pointColour(x, y, &colour))
             PaintBlock(r, dc, column, colour);
     }
 }
 
-// Large blocks are filled, small ones set pixel by pixel.
-static void PaintArea(HDC dc, const RECT& area, HBRUSH brush, COLORREF colour, int blockSize) {
-    if (blockSize >= 4) {
+// A b x b area from (left, top): large blocks filled with the brush of the
+// colour, small ones set pixel by pixel, which needs no brush.
+static void PaintArea(HDC dc, int left, int top, int b, HBRUSH brush, COLORREF colour) {
+    if (brush != 0) {
+        const RECT area = {left, top, left + b, top + b};
         FillRect(dc, &area, brush);
         return;
     }
-    for (int y = area.top; y < area.bottom; y++)
-        for (int x = area.left; x < area.right; x++)
+    for (int y = top; y < top + b; y++)
+        for (int x = left; x < left + b; x++)
             SetPixel(dc, x, y, colour);
 }
 
@@ -85,28 +113,34 @@ void PaintBlock(ProgressiveRenderer& r, HDC dc, int column, COLORREF colour) {
     r.LastPaintedColour = colour;
     const int b = r.BlockSize;
     const int w = r.Width, h = r.Height, row = r.SweepRow;
-    const RECT block = {column, row, column + b, row + b};
-    RECT mirror = {0, 0, 0, 0};
+    // The mirror block's top left corner.
+    int mirrorLeft = 0;
     switch (r.Mirror) {
     case MirrorKind::PointBlock:
-        mirror = {w - column - b, h - row - b, w - column, h - row};
+        mirrorLeft = w - column - b;
         break;
     case MirrorKind::PointColumn:
-        mirror = {w - column, h - row - b, w - column + b, h - row};
+        mirrorLeft = w - column;
         break;
     case MirrorKind::Row:
-        mirror = {column, h - row - b, column + b, h - row};
-        break;
     case MirrorKind::None:
+        mirrorLeft = column;
         break;
     }
+    const int mirrorTop = h - row - b;
     // The palette-relative form picks the entry of the saver's own palette.
     const COLORREF paint = 0x02000000u | (colour & 0x00FFFFFFu);
-    HBRUSH brush = CreateSolidBrush(paint);
-    HGDIOBJ previous = SelectObject(dc, brush);
-    PaintArea(dc, block, brush, paint, b);
+    HBRUSH brush = 0;
+    HGDIOBJ previous = 0;
+    if (b >= 4) {
+        brush = CreateSolidBrush(paint);
+        previous = SelectObject(dc, brush);
+    }
+    PaintArea(dc, column, row, b, brush, paint);
     if (r.Mirror != MirrorKind::None)
-        PaintArea(dc, mirror, brush, paint, b);
-    SelectObject(dc, previous);
-    DeleteObject(brush);
+        PaintArea(dc, mirrorLeft, mirrorTop, b, brush, paint);
+    if (brush != 0) {
+        SelectObject(dc, previous);
+        DeleteObject(brush);
+    }
 }

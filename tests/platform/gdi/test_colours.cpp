@@ -243,3 +243,44 @@ TEST_F(GdiTest, NearestPaletteIndex) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, GdiModeTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Palette" : "TrueColour"; });
+
+// A DC remembers the colour it resolved last: whatever changes what that
+// colour becomes or shows reaches the next call with the same colour.
+TEST_F(GdiTest, TheColourADcResolvedLastFollowsItsPaletteAndTheSystemEntries) {
+    HDC dc = GetDC(0), other = GetDC(0);
+    HPALETTE a = ramp_palette(100), b = ramp_palette(100, 100);
+    const COLORREF first = PALETTEINDEX(0);
+    SelectPalette(dc, a, FALSE);
+    RealizePalette(dc);
+    SelectPalette(other, b, FALSE);
+    SetPixel(dc, 0, 1, first);
+    EXPECT_EQ(SetPixel(dc, 1, 1, first), RGB(0, 255, 17));   // the colour now remembered
+
+    // Another DC realises its palette into the same free system entries: a's
+    // entry now shows b's colour, on the screen and for the next pixel.
+    RealizePalette(other);
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(100, 255, 17));
+    EXPECT_EQ(SetPixel(dc, 2, 1, first), RGB(100, 255, 17));
+
+    // The entry itself changes: unrealised, it shows through the statics.
+    const PALETTEENTRY grey{128, 128, 128, 0};
+    ASSERT_EQ(SetPaletteEntries(a, 0, 1, &grey), 1u);
+    EXPECT_EQ(SetPixel(dc, 3, 1, first), RGB(128, 128, 128));
+
+    // Another palette selected: its entry, through pixels and fills alike.
+    SelectPalette(dc, b, FALSE);
+    EXPECT_EQ(SetPixel(dc, 4, 1, first), RGB(100, 255, 17));
+    HBRUSH brush = CreateSolidBrush(first);
+    SelectPalette(dc, a, FALSE);
+    const RECT r{5, 1, 7, 3};
+    EXPECT_EQ(FillRect(dc, &r, brush), 1);
+    EXPECT_EQ(GetPixel(dc, 6, 2), RGB(128, 128, 128));
+
+    SelectPalette(dc, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
+    SelectPalette(other, (HPALETTE)GetStockObject(DEFAULT_PALETTE), FALSE);
+    ReleaseDC(0, dc);
+    ReleaseDC(0, other);
+    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_TRUE(DeleteObject(a));
+    EXPECT_TRUE(DeleteObject(b));
+}

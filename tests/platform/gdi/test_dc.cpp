@@ -1,5 +1,8 @@
 // Device contexts: visible areas of window DCs, memory DCs and their
 // bitmaps, object lifetimes, clipping, saved states.
+#include <functional>
+#include <string>
+#include <vector>
 #include "tests/platform/gdi/gdi_test.h"
 
 namespace {
@@ -60,6 +63,7 @@ TEST_F(GdiTest, WindowDcSeesOnlyWhatNoOtherWindowCovers) {
     // Once the window above is gone, the DC sees the whole of its window again.
     DestroyWindow(above);
     EXPECT_NE(GetPixel(dc, 25, 25), CLR_INVALID);
+
     ReleaseDC(below, dc);
     ReleaseDC(0, top);
     DestroyWindow(below);
@@ -312,4 +316,58 @@ TEST_F(GdiTest, AKeptMemoryDcDrawsIntoTheBitmapSelectedNow) {
     EXPECT_EQ(GetPixel(mem, 0, 0), CLR_INVALID);
     DeleteDC(again);
     ReleaseDC(0, screen);
+}
+
+// Each clip change reaches the very next pixel call through the same DC,
+// whichever of SetPixel, GetPixel and FillRect it is.
+TEST_F(GdiTest, AKeptDcSeesEachClipChangeAtItsNextPixelCall) {
+    HDC dc = GetDC(0), other = GetDC(0);
+    struct Step {
+        const char* change;
+        std::function<void()> prepare, make;   // prepare comes before the DC's last pixel call
+        bool inside;                           // whether (5, 5) lies in the clip afterwards
+    };
+    const std::vector<Step> steps = {
+        {"IntersectClipRect", [] {}, [&] { IntersectClipRect(dc, 0, 0, 5, 5); }, false},
+        {"ExcludeClipRect", [] {}, [&] { ExcludeClipRect(dc, 5, 5, 6, 6); }, false},
+        {"RestoreDC", [&] {
+             SaveDC(dc);
+             IntersectClipRect(dc, 0, 0, 5, 5);
+         }, [&] { RestoreDC(dc, -1); }, true},
+        {"a region selected", [] {}, [&] {
+             HRGN far = CreateRectRgn(30, 30, 40, 40);
+             SelectObject(dc, far);
+             DeleteObject(far);
+         }, false},
+    };
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT block{4, 4, 6, 6};
+    enum class Call { Set, Get, Fill };
+    for (const Step& step : steps)
+        for (Call call : {Call::Set, Call::Get, Call::Fill}) {
+            SCOPED_TRACE(std::string(step.change) + " then call " + std::to_string(int(call)));
+            const int saved = SaveDC(dc);
+            SetPixel(other, 5, 5, RGB(255, 255, 255));
+            step.prepare();
+            GetPixel(dc, 20, 20);   // the DC's last pixel call before the change
+            step.make();
+            switch (call) {
+            case Call::Set:
+                EXPECT_EQ(SetPixel(dc, 5, 5, RGB(255, 0, 0)) != CLR_INVALID, step.inside);
+                break;
+            case Call::Get:
+                EXPECT_EQ(GetPixel(dc, 5, 5) == RGB(255, 255, 255), step.inside);
+                break;
+            case Call::Fill:
+                EXPECT_EQ(FillRect(dc, &block, red), 1);
+                break;
+            }
+            if (call != Call::Get) {
+                EXPECT_EQ(tavik::display_rgb(5, 5) == 0xFF0000u, step.inside);
+            }
+            RestoreDC(dc, saved);
+        }
+    ReleaseDC(0, dc);
+    ReleaseDC(0, other);
+    EXPECT_TRUE(DeleteObject(red));
 }

@@ -2,17 +2,11 @@
 // refuses to start, saying why, when the library or one of its exports is missing.
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include "tests/savers/fractalset/koru_test.h"
 
 using namespace korutest;
-
-namespace {
-
-void UseLibraryTree(const std::string& dir) {
-    setenv("TAVIK_WINDOWS_TREE", dir.c_str(), 1);
-}
-
-}  // namespace
 
 TEST(Library, BoundAtStartAndFreedAtTheEnd) {
     harness::Session s(Screen(160, 120));
@@ -34,7 +28,27 @@ struct RefusalCase {
     const char* words;  // in the message
 };
 
-class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+// Each case points the program at a library tree of its own and puts the
+// installed tree back afterwards, so the cases that follow in the same
+// process find korudll.dll again.
+class Refusal : public ::testing::TestWithParam<RefusalCase> {
+protected:
+    void SetUp() override {
+        const char* tree = std::getenv("TAVIK_WINDOWS_TREE");
+        if (tree != nullptr)
+            installedTree_ = tree;
+    }
+    void TearDown() override {
+        if (installedTree_)
+            setenv("TAVIK_WINDOWS_TREE", installedTree_->c_str(), 1);
+        else
+            unsetenv("TAVIK_WINDOWS_TREE");
+    }
+    void UseLibraryTree(const std::string& dir) { setenv("TAVIK_WINDOWS_TREE", dir.c_str(), 1); }
+
+private:
+    std::optional<std::string> installedTree_;
+};
 
 TEST_P(Refusal, ProgramDoesNotStartAndSaysWhy) {
     const RefusalCase& c = GetParam();
