@@ -1,6 +1,7 @@
-// Where the ink of a printed PDF page lies: the page rendered by pdftoppm
-// (grey, 100 dots per inch) and the box around every dark pixel, in inches
-// from the paper's edges.
+// Printed PDF files read back through poppler's tools: a command's output, the
+// page count, and where the ink of a page lies (the page rendered by pdftoppm,
+// grey, 100 dots per inch, and the box around every dark pixel, in inches
+// from the paper's edges).
 #pragma once
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,25 @@
 #include <unistd.h>
 
 namespace printtest {
+
+inline std::string RunCommand(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+inline int PdfPages(const std::string& path) {
+    std::string info = RunCommand("pdfinfo '" + path + "' 2>/dev/null");
+    size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
 
 struct Ink {
     bool any = false;

@@ -9,24 +9,6 @@ using setuptest::SetupTest;
 
 namespace {
 
-std::string Run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-int PdfPages(const std::string& path) {
-    std::string info = Run("pdfinfo '" + path + "' 2>/dev/null");
-    size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
 
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
@@ -38,7 +20,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 std::vector<std::string> PdfPageWords(const std::string& path, int page) {
-    return Words(Run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + path +
+    return Words(printtest::RunCommand("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + path +
                      "' - 2>/dev/null"));
 }
 
@@ -111,7 +93,7 @@ TEST_P(PrintPagesTest, PagesHoldTheReadmesLines) {
     ASSERT_EQ(tavik::print_jobs().size(), 1u);
     EXPECT_TRUE(tavik::print_jobs()[0].done);
     EXPECT_EQ(tavik::print_jobs()[0].printer, "PDF file");
-    ASSERT_EQ(PdfPages(Pdf()), static_cast<int>(c.pages.size()));
+    ASSERT_EQ(printtest::PdfPages(Pdf()), static_cast<int>(c.pages.size()));
     for (size_t p = 0; p < c.pages.size(); p++)
         EXPECT_EQ(PdfPageWords(Pdf(), static_cast<int>(p + 1)), Words(c.pages[p])) << "page " << p + 1;
 }
@@ -133,7 +115,7 @@ TEST_F(PrintTest, TheShippedReadmePrintsItsWords) {
     ASSERT_EQ(tavik::print_jobs().size(), 1u);
     std::string readme = setuptest::ReadHostFile(s.cwd() + "/t_readme.txt");
     std::vector<std::string> printed;
-    for (int p = 1; p <= PdfPages(Pdf()); p++)
+    for (int p = 1; p <= printtest::PdfPages(Pdf()); p++)
         for (const std::string& w : PdfPageWords(Pdf(), p))
             printed.push_back(w);
     EXPECT_EQ(printed, Words(readme));

@@ -13,27 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-int pdf_pages(const std::string& path) {
-    std::string info = run("pdfinfo '" + path + "' 2>/dev/null");
-    size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
-
 std::string pdf_page_text(const std::string& path, int page) {
-    return run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + path + "' - 2>/dev/null");
+    return printtest::RunCommand("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + path + "' - 2>/dev/null");
 }
 
 class PrintTest : public ::testing::Test {
@@ -129,7 +110,7 @@ TEST_F(PrintTest, ThreePageJobReadsBackFromThePdf) {
 
     std::string pdf = root + "/out.pdf";
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_EQ(pdf_pages(pdf), 3);
+    EXPECT_EQ(printtest::PdfPages(pdf), 3);
     for (int p = 1; p <= 3; ++p) {
         SCOPED_TRACE(p);
         std::string text = pdf_page_text(pdf, p);
@@ -137,7 +118,7 @@ TEST_F(PrintTest, ThreePageJobReadsBackFromThePdf) {
         EXPECT_NE(text.find("Page " + std::to_string(p) + " line 65"), std::string::npos);
         EXPECT_EQ(text.find("Page " + std::to_string(p % 3 + 1) + " line"), std::string::npos);
     }
-    EXPECT_NE(run("pdffonts '" + pdf + "'").find("DejaVuSansMono"), std::string::npos);
+    EXPECT_NE(printtest::RunCommand("pdffonts '" + pdf + "'").find("DejaVuSansMono"), std::string::npos);
     ASSERT_EQ(tavik::print_jobs().size(), 1u);
     EXPECT_EQ(tavik::print_jobs()[0].pages, 3);
     EXPECT_EQ(tavik::print_jobs()[0].printer, "PDF file");
@@ -250,7 +231,7 @@ TEST_F(PrintTest, InjectedStartDocAndTextOutFailures) {
     EXPECT_TRUE(TextOut(dc, 1, 100, "three", 5));
     EXPECT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);   // the drawn page comes out without NEWFRAME
     std::string pdf = root + "/out.pdf";
-    EXPECT_EQ(pdf_pages(pdf), 1);
+    EXPECT_EQ(printtest::PdfPages(pdf), 1);
     std::string text = pdf_page_text(pdf, 1);
     EXPECT_NE(text.find("three"), std::string::npos);
     EXPECT_EQ(text.find("two"), std::string::npos);
