@@ -9,7 +9,6 @@ using setuptest::SetupTest;
 
 namespace {
 
-
 std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream in(text);
